@@ -1,0 +1,55 @@
+"""The side panels, the photo frame, the dimmers and the iris between scenes."""
+
+from kit import *
+from shared.widgets import GILT_LINE, plate, quilting
+
+PANEL_WIDTH = 190
+DIMMER = 800, 1400  # still covers the window on a layer that is squeezed to 0.8 and lowered
+FRAME = 830, 1090
+PHOTO = 676, 932  # the smallest that a photo is shown
+
+
+def side_panel(height, colour):
+    """Opaque, because a sub panel hides the buttons of the panel below it."""
+    return plate(PANEL_WIDTH, height, colour, quilting(PANEL_WIDTH, height, colour), radius=44, border=7)
+
+
+def photo_frame():
+    width, height = FRAME
+
+    def inset(margin, radius):
+        return rect(margin, margin, width - 2 * margin, height - 2 * margin, radius)
+
+    opening = rect((width - PHOTO[0]) / 2, (height - PHOTO[1]) / 2, *PHOTO)
+    lace = scalloped(inset(17, 34), 84, 0.46)
+    beads = inset(44, 18).along(65)[:-1]
+    return group(
+        fill(lace, linear(WHITE, lighter(BLUSH, 0.55), end=(1, 1))),
+        stroke(lace, darker(BLUSH, 0.3), 3),
+        stroke(inset(22, 30), BLUSH, 4, dashes="0.1 14"),
+        (
+            fill(heart(x, y, 11), ROSE) if i % 2 else pearl(x, y, 6, BUTTER)
+            for i, (x, y, _) in enumerate(beads)
+        ),
+        stroke(opening, GILT_LINE, 33),
+        stroke(opening, linear(BUTTER, GOLD, darker(GOLD, 0.15), GOLD, end=(1, 1)), 28),
+        fill(opening, CREAM),
+    )
+
+
+def iris():
+    """The hole is wider than tall, so that the window's stretch makes it round."""
+    return fill(rect(-400, -530, 800, 1060) + ellipse(0, 0, 58, 46.4), PLUM, holes=True)
+
+
+def dimmer(name, opacity):
+    return picture(name, *DIMMER, fill(rect(0, 0, *DIMMER), mix(PLUM, "#1d1038", 0.55), opacity))
+
+
+def assets():
+    yield picture("Dressup_Panel.png", PANEL_WIDTH, 910, side_panel(910, BLUSH))
+    yield backdrop("Phase1_Panel.png", side_panel(1100, lighter(LILAC, 0.4)), PANEL_WIDTH, 880)
+    yield picture("White_Frame.png", *FRAME, photo_frame())
+    yield centred_picture("RoundFadeMask.png", 800, 1060, iris())
+    yield dimmer("checklist_black-back.png", 0.62)
+    yield dimmer("PopUp_Bg.png", 0.68)
