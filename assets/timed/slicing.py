@@ -2,11 +2,11 @@
 
 from kit import *
 
+from .faces import IRON, cross_face
 from .fruits import FRUITS, YELLOW, banana, gloss, skin
 
 CANVAS = 172
 LEFT_OF_THE_CUT = rect(-100, -100, 100, 200)
-IRON = mix(PLUM, "#2e3560", 0.75)
 
 
 def half(fruit):
@@ -38,13 +38,6 @@ def juice_drop(colour):
 
 def bomb():
     """Dark, cross and spitting sparks: nothing like a fruit."""
-    eye = group(
-        fill(path("M8,8 L36,-4 C42,16 30,24 20,23 C12,22 8,16 8,8Z"), WHITE),
-        fill(ellipse(20, 13, 6.5), PLUM),
-        fill(ellipse(18, 11, 2), WHITE),
-        stroke(path("M5,7 L40,-8"), CHERRY, 6),
-    )
-    teeth = path("M-20,48 C-16,32 16,32 20,48 C10,44 -10,44 -20,48Z")
     fuse = path("M18,-46 C22,-70 40,-48 50,-60")
     return group(
         glow(0, 16, 70, colour=CHERRY, opacity=1),
@@ -53,10 +46,7 @@ def bomb():
         solid(rect(-17, -12, 34, 24, 6).at(16, -40, turn=16), darker(SILVER, 0.25)),
         solid(ellipse(0, 16, 57), IRON, glow(-20, -8, 40, colour=ROYAL, opacity=0.5), line=3, shine=0.25),
         gloss(-36, -12, 22, 42),
-        eye,
-        eye.mirrored(),
-        fill(teeth, WHITE),
-        stroke(teeth, WHITE, 3),
+        cross_face().moved(0, 12),
         glow(54, -60, 26, colour=ORANGE),
         solid(star(54, -60, 23, 8, 0.45, 0.1), ORANGE, line=1.4, depth=0),
         fill(star(54, -60, 13, 8, 0.5, 0.1), BUTTER),
