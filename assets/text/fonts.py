@@ -1,0 +1,15 @@
+"""The open fonts that stand under the file names the game asks for."""
+
+from pathlib import Path
+
+from kit.asset import copied
+
+FONTS = Path("/usr/share/fonts")
+COMIC_NEUE_BOLD = FONTS / "opentype/comic-neue/ComicNeue-Bold.otf"
+LECKERLI_ONE = FONTS / "truetype/leckerli-one/LeckerliOne-Regular.ttf"
+
+
+def assets():
+    yield copied("aparajb_0.ttf", COMIC_NEUE_BOLD)  # the English stories
+    yield copied("ahronbd_0.ttf", COMIC_NEUE_BOLD)  # scores
+    yield copied("Neuton-Extrabold.ttf", LECKERLI_ONE)  # the princes' names
