@@ -1,0 +1,197 @@
+"""What the perfume is made with: the jars, the bowl, the ladle and the spray bottle.
+
+The pieces of one thing are drawn about one origin, and each is cut out about the point where the game puts it.
+"""
+
+from beauty.glassware import *
+from beauty.scents import SCENTS
+from kit import *
+
+JAR_CANVAS = (124, 184)
+JAR = path("M0,-34 L17,-34 L17,-20 C20,-10 51,-4 51,36 C51,62 40,80 28,86 L0,86").symmetric()
+JAR_INSIDE = JAR.scaled(0.91, 0.94, about=(0, 10))
+POURING_TURN = 110
+
+BOWL = path("M0,-98 L116,-98 C110,-80 114,-40 112,0 C110,56 60,78 0,78").symmetric()
+BOWL_MOUTH = ellipse(0, -98, 118, 19)
+
+LADLE_CANVAS = (122, 336)
+LADLE_MOUTH = ellipse(6, 146, 48, 15)
+
+SPRAY_FLASK = path("M0,-66 L19,-66 L19,-48 C48,-72 92,-48 86,2 C81,46 44,80 22,98 L0,98").symmetric()
+
+
+def jar():
+    return group(
+        glass(JAR, glint("M-24,2 C-42,14 -44,40 -38,60", 8), glint("M40,44 Q38,62 28,74", 4, 0.6)),
+        solid(rect(-23, -40, 46, 11, 5.5), "#e4f3ff", line=2),
+        solid(rect(-19, -24, 38, 7, 3), GOLD, line=1.4),
+    )
+
+
+def stopper():
+    """From plug to base the jar is as tall as the stopper's jump is deep, so that it lands on the shelf."""
+    return group(
+        solid(path("M-14,-44 H14 L11,-24 H-11Z"), PEACH, line=1.6),
+        solid(rect(-18, -49, 36, 9, 4.5), GOLD, line=1.6),
+        solid(heart(0, -64, 19), GOLD, line=1.8),
+        gem(heart(0, -64, 12.5), BLUSH),
+    )
+
+
+def jar_liquid(colour, emblem):
+    fizz = bubble(30, 22, 4), bubble(-26, 68, 3), bubble(24, 70, 2.5)
+    halo = glow(0, 44, 40, colour=lighter(colour, 0.8), opacity=0.7)
+    return liquid(JAR_INSIDE, 6, lighter(colour, 0.12), halo, fizz, emblem().moved(0, 44))
+
+
+def pouring_liquid(colour, emblem):
+    """Level while the jar is tipped over the bowl."""
+    tipped = JAR_INSIDE.turned(POURING_TURN)
+    floating = emblem().scaled(0.7).moved(*tipped.box.centre).moved(-4, 18)
+    return liquid(tipped, -6, lighter(colour, 0.12), floating).turned(-POURING_TURN)
+
+
+def medal(colour, emblem):
+    return group(
+        solid(scalloped(ellipse(0, 0, 47), 16, 0.42), GOLD, depth=5),
+        solid(ellipse(0, 0, 40), lighter(colour, 0.2), glow(0, 0, 40, opacity=0.6)),
+        emblem().scaled(1.15),
+    )
+
+
+def jar_assets():
+    def inside(name, art, x, y):
+        """A child of the jar, placed from the jar's lower left corner."""
+        return picture_about(name, art, x - JAR_CANVAS[0] / 2, JAR_CANVAS[1] / 2 - y)
+
+    def flipped(name, art):
+        """The game mirrors the liquid. Both of its pictures share one canvas."""
+        return centred_picture(
+            name, 164, 132, art.moved(JAR_CANVAS[0] / 2 - 30, 73 - JAR_CANVAS[1] / 2).mirrored()
+        )
+
+    yield centred_picture("Perfume_Bottle.png", *JAR_CANVAS, jar())
+    yield picture_about("PerfumeBottle_Cap.png", stopper())
+    yield inside("PerfumeBottle_Shadow.png", ground_shadow(3, 86, 56, 10, 0.45), 26, 8)
+    for number, scent in enumerate(SCENTS, 1):
+        yield flipped(f"PerfumeBottle_Liquid_{number}.png", jar_liquid(*scent))
+        yield flipped(f"PerfumeBottle_Liquid_Less{number}.png", pouring_liquid(*scent))
+        yield centred_picture(f"PerfumePopup_UppperAddBottle{number}.png", 112, 112, medal(*scent))
+
+
+def bowl_back():
+    return group(
+        fill(BOWL, "#f1f6ff", 0.72),
+        fill(BOWL_MOUTH, "#e2ebfc"),
+        stroke(BOWL_MOUTH, ink(GOLD), 8),
+        stroke(BOWL_MOUTH, GOLD, 4.5),
+    )
+
+
+def bowl_front():
+    """The petals hide the lower edge of the liquid, which moves as the game stretches it."""
+    petal = path("M0,0 C-30,-10 -34,-46 0,-68 C34,-46 30,-10 0,0Z")
+    petals = ((-72, 60, -32), (72, 60, 32), (-40, 76, -17), (40, 76, 17), (0, 82, 0))
+    lip = path("M-118,-98 C-118,-73 118,-73 118,-98")
+    return group(
+        solid(path("M0,66 L44,66 C46,82 66,86 70,96 C50,105 20,106 0,106").symmetric(), GOLD, depth=6),
+        glass(BOWL, glint("M-98,-70 C-102,-40 -100,-16 -94,6", 11)).without(BOWL_MOUTH),
+        solid(rect(-120, 14, 240, 70), darker(ROSE, 0.1), depth=0).clipped(BOWL.scaled(1.01)),
+        (solid(petal.at(x, y, 1.14, turn), lighter(ROSE, 0.3)) for x, y, turn in petals),
+        stroke(lip, ink(GOLD), 9),
+        stroke(lip, GOLD, 5.5),
+        glint("M-100,-87 Q-70,-80 -30,-79", 3),
+    )
+
+
+def bowl_liquid():
+    body = path("M0,-78 L106,-78 L106,0 C104,30 60,50 0,50").symmetric()
+    return group(
+        fill(body, linear("#f0eef4", "#c9c4d6")),
+        fill(ellipse(0, -78, 106, 15), WHITE),
+        stroke(path("M-50,-78 C-40,-90 56,-88 50,-77 C44,-68 -20,-70 -12,-79"), "#dcd8e4", 3),
+        (bubble(x, y, r) for x, y, r in ((-60, -36, 7), (-20, -20, 5), (34, -42, 8), (72, -24, 5))),
+    )
+
+
+def ladle():
+    """It hangs by its ring. The cup is 135 below the middle, where the game dips and tips it."""
+    handle = taper(path("M-4,-166 C-4,-60 -34,40 -38,146"), [15, 22, 15, 11, 11])
+    cup = path("M-42,146 C-44,216 56,216 54,146Z")
+    return group(
+        stroke(heart(-4, -186, 19), ink(GOLD), 10),
+        stroke(heart(-4, -186, 19), GOLD, 6),
+        solid(handle, GOLD, depth=4),
+        solid(taper(path("M-4,-160 Q-5,-110 -14,-52"), [20, 28, 19]), ROSE, depth=5),
+        ribbon_bow(-15, -48, 26, LILAC),
+        solid(cup, GOLD, glint("M-32,166 Q-24,188 -4,192", 6)),
+        fill(LADLE_MOUTH, linear(darker(GOLD, 0.35), BUTTER)),
+        stroke(LADLE_MOUTH, ink(GOLD), 2.4),
+    )
+
+
+def ladle_liquid(colour):
+    """Pale, because the game also tints it."""
+    pool = LADLE_MOUTH.scaled(0.9, 0.8, about=LADLE_MOUTH.box.centre)
+    return group(
+        fill(pool, linear(lighter(colour, 0.6), lighter(colour, 0.85))), glint("M-22,145 q12,-6 30,-5", 3)
+    )
+
+
+def spray_back():
+    return fill(SPRAY_FLASK, "#f6f0ff", 0.75)
+
+
+def spray_liquid(colour=WHITE):
+    return liquid(SPRAY_FLASK.scaled(0.93), -30, colour)
+
+
+def spray_front():
+    facets = stroke(path("M0,-44 C-64,-20 -50,50 -10,98 M0,-44 C64,-20 50,50 10,98"), WHITE, 2, 0.6)
+    return group(
+        solid(path("M0,94 L26,94 C28,102 44,102 46,112 L0,114").symmetric(), GOLD, depth=4),
+        glass(SPRAY_FLASK, facets, glint("M-46,-44 C-76,-34 -76,4 -60,34", 11), tint=LILAC),
+        solid(rect(-25, -74, 50, 14, 6), GOLD),
+        solid(heart(0, 14, 25), GOLD),
+        gem(heart(0, 14, 17), ROSE),
+    )
+
+
+def spray_cap():
+    netting = stroke(
+        path("M-68,-112 l30,30 M-58,-120 l28,28 M-72,-92 l28,-28 M-60,-80 l30,-30"), BUTTER, 1.8
+    ).moved(8, 0)
+    return group(
+        solid(rect(-36, -105, 62, 10, 4), GOLD, line=1.8),
+        solid(ellipse(-42, -100, 20, 18), ROSE, netting),
+        solid(rect(-9, -94, 18, 18, 2), GOLD, line=1.8),
+        pearl(0, -101, 14, GOLD),
+        solid(rect(-22, -83, 44, 14, 6), GOLD, line=1.8),
+    ).mirrored()
+
+
+def drop():
+    shape = droplet(0, 8, 19)
+    return group(fill(shape, linear(WHITE, "#d8d4e0")), stroke(shape, "#aaa3b8", 2.4))
+
+
+def unsqueezed(name, art, x=0, y=0):
+    return picture_about(name, art, x, y, WINDOW_STRETCH)
+
+
+def assets():
+    yield from jar_assets()
+    yield unsqueezed("PerfumePopup_BowlShadow.png", ground_shadow(6, 98, 124, 22, 0.4))
+    yield unsqueezed("PerfumePopup_bowl_Back.png", bowl_back(), 1)
+    yield unsqueezed("PerfumePopup_BowlColor1.png", bowl_liquid(), -2, 7.5)
+    yield unsqueezed("PerfumePopup_bowl_front.png", bowl_front())
+    yield centred_picture("PerfumePopup_Ladle.png", *LADLE_CANVAS, ladle().scaled(1, 1 / WINDOW_STRETCH))
+    for number, (colour, _) in enumerate(SCENTS, 1):
+        yield unsqueezed(f"Ladel_Liquid_{number}.png", ladle_liquid(colour))
+    back = group(ground_shadow(4, 110, 84, 16, 0.4), spray_back())
+    yield unsqueezed("Perfume_Bottle_back.png", back)
+    yield unsqueezed("PerfumePopup_SprayLiquid.png", spray_liquid(), -2, -3.75)
+    yield unsqueezed("Perfume_Bottle_front.png", spray_front())
+    yield unsqueezed("PerfumePopup_SprayBottleCap.png", spray_cap())
+    yield picture_about("Perfume_Drop.png", drop())
