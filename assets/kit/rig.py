@@ -30,6 +30,7 @@ class _Slot:
     pictures: dict
     shows: str | None
     alpha: float
+    density: float
 
 
 class Animation:
@@ -95,12 +96,14 @@ class Rig:
         self._check(parent in self.bones, f"bone '{name}' has no parent '{parent}'")
         self.bones[name] = (parent, (x, y))
 
-    def slot(self, name, bone, pictures, shows=..., alpha=1):
+    def slot(self, name, bone, pictures, shows=..., alpha=1, density=None):
         """Adds a slot in front of the earlier ones: one drawing, or a dict of drawings that replace each
-        other. At rest it shows the first, unless `shows` names another or is None."""
+        other. At rest it shows the first, unless `shows` names another or is None. A part that is only
+        seen from afar may have a lower `density` than the rest."""
         self._check(bone in self.bones, f"slot '{name}' has no bone '{bone}'")
         pictures = {name: pictures} if isinstance(pictures, Art) else pictures
-        self.slots[name] = _Slot(bone, pictures, next(iter(pictures)) if shows is ... else shows, alpha)
+        shows = next(iter(pictures)) if shows is ... else shows
+        self.slots[name] = _Slot(bone, pictures, shows, alpha, density or self.density)
 
     def animation(self, name, duration):
         self.animations[name] = Animation(duration)
@@ -144,22 +147,23 @@ class Rig:
         if not condition:
             raise ValueError(f"skeleton {self.name}: {complaint}")
 
-    def _frame(self, art):
+    @staticmethod
+    def _frame(art, density):
         """The drawing's box, widened to whole atlas pixels."""
-        box = Box(*(edge * self.density for edge in art.box.grown(1)))
+        box = Box(*(edge * density for edge in art.box.grown(1)))
         edges = math.floor(box.left), math.floor(box.top), math.ceil(box.right), math.ceil(box.bottom)
-        return Box(*(edge / self.density for edge in edges))
+        return Box(*(edge / density for edge in edges))
 
     def _pack(self):
         """Shelves the pictures, tallest first. Returns pages of (region, [x, y, w, h], art on the page)."""
         parts = [
-            (f"{slot_name}/{name}", art, self._frame(art))
+            (f"{slot_name}/{name}", art, self._frame(art, slot.density), slot.density)
             for slot_name, slot in self.slots.items()
             for name, art in slot.pictures.items()
         ]
         pages, shelves = [], []  # a shelf is [page, top, height, used width]
-        for region, art, frame in sorted(parts, key=lambda part: -part[2].height):
-            w, h = round(frame.width * self.density), round(frame.height * self.density)
+        for region, art, frame, density in sorted(parts, key=lambda part: -part[2].height * part[3]):
+            w, h = round(frame.width * density), round(frame.height * density)
             shelf = next((each for each in shelves if each[3] + w <= _PAGE), None)
             if not shelf:
                 top = shelves[-1][1] + shelves[-1][2] + _GUTTER if shelves else _PAGE
@@ -170,7 +174,7 @@ class Rig:
                 shelves.append(shelf)
             x, y = shelf[3], shelf[1]
             shelf[3] += w + _GUTTER
-            on_page = art.moved(-frame.left, -frame.top).at(x, y, self.density).clipped(rect(x, y, w, h))
+            on_page = art.moved(-frame.left, -frame.top).at(x, y, density).clipped(rect(x, y, w, h))
             shelf[0].append((region, [x, y, w, h], on_page))
         return pages
 
@@ -180,7 +184,7 @@ class Rig:
 
     def _skeleton(self):
         def attachment(slot_name, name, art):
-            frame = self._frame(art)
+            frame = self._frame(art, self.slots[slot_name].density)
             offset = self._offset(frame.centre, self.slots[slot_name].bone)
             return {"region": f"{slot_name}/{name}", **offset, "width": frame.width, "height": frame.height}
 
