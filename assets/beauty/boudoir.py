@@ -7,16 +7,16 @@ from scenery import *
 
 WALL = mix(MINT, SKY, 0.45)
 FLOOR_TOP = 850
-MIDDLE = 440  # of the room that the tool panel leaves in view
+MIDDLE = 425  # where she stands
 
 
 def alcove():
-    curtain = drape(150, 690, BLUSH).moved(MIDDLE - 200, 170)
+    curtain = drape(130, 690, lighter(LILAC, 0.3)).moved(MIDDLE - 200, 170)
     return group(
         arched_window(290, 500).moved(MIDDLE, 700),
         curtain,
         curtain.mirrored(MIDDLE),
-        valance(420, 3, 66, lighter(ROSE, 0.25)).moved(MIDDLE - 210, 158),
+        valance(420, 3, 66, LILAC).moved(MIDDLE - 210, 158),
         solid(rect(MIDDLE - 222, 148, 444, 14, 7), GOLD, depth=3),
     )
 
@@ -56,7 +56,7 @@ def rose_vase():
     return group(
         ground_shadow(0, 0, 54),
         (leaf(0, -130, length, turn) for length, turn in ((80, -66), (80, 66), (108, -28), (112, 26))),
-        solid(urn, LILAC, stroke(path("M-46,-74 Q0,-58 46,-74"), GOLD, 7)),
+        solid(urn, SKY, stroke(path("M-46,-74 Q0,-58 46,-74"), GOLD, 7)),
         (rose(x, y, 23, colour) for x, y, colour in blooms),
     )
 
@@ -77,10 +77,10 @@ def boudoir():
         wainscot(768, 150).moved(0, FLOOR_TOP - 150),
         tiled_floor(768, 1280 - FLOOR_TOP, (CREAM, lighter(WALL, 0.3))).moved(0, FLOOR_TOP),
         alcove(),
-        valance(768, 4, 58, lighter(LILAC, 0.15)),
+        valance(768, 4, 58, BLUSH),
         arched_window(120, 300).moved(70, 600),
         rug(),
-        rose_vase().moved(212, 900),
+        rose_vase().moved(206, 880),
         dressing_table().at(690, 706, 0.9),
     )
     bubbles = ((212, 300, 17), (190, 372, 9), (700, 270, 20), (738, 340, 10), (676, 384, 8), (216, 560, 12))

@@ -4,6 +4,7 @@ import random
 
 from beauty.glassware import *
 from beauty.perfume import spray_back, spray_cap, spray_front, spray_liquid
+from cast.emma import outfit
 from kit import *
 
 PANEL_TOOL = (136, 160)
@@ -188,15 +189,24 @@ def filled_atomiser(colour):
     return atomiser(spray_back(), spray_liquid(colour), spray_front(), spray_cap())
 
 
+def panel_toothbrush():
+    return toothbrush(False).moved(86, -16).at(-20, 0, 0.6, -108)
+
+
+def panel_toothpaste():
+    return toothpaste().at(22, 6, 0.92, 18)
+
+
 def on_panel(number, art):
     return centred_picture(f"Phase1_Tool{number}.png", *PANEL_TOOL, with_shadow(art, 2, 3, 2))
 
 
 def assets():
     yield on_panel(1, comb().turned(32).fitted(-62, -70, 124, 140).scaled(1.12))
-    yield on_panel(2, toothbrush(False).moved(86, -16).at(-20, 0, 0.6, -108))
-    yield on_panel(3, toothpaste().at(22, 6, 0.92, 18))
+    yield on_panel(2, panel_toothbrush())
+    yield on_panel(3, panel_toothpaste())
     yield on_panel(4, folded_towel().scaled(0.94))
+    yield on_panel(5, outfit.rose_gown().scaled(1.15, 1).fitted(-62, -76, 124, 150))
     yield on_panel(6, atomiser(spray_back(), spray_front(), spray_cap()).at(19, -2, 0.96))
     yield picture_about("Phase_UseComb.png", with_shadow(comb().turned(-18)))
     yield picture_about("Phase1_Brush_Use.png", with_shadow(toothbrush(True).at(60, 0, 1, -20)))
@@ -205,7 +215,7 @@ def assets():
     yield centred_picture("Phase1_GlassEmpty.png", 150, 262, tumbler(False))
     yield picture_about("Phase1_BrushTool_Glass_Up.png", tipped_tumbler())
     yield picture_about("Phase1_BrushTool_Plate.png", serving_stand())
-    yield picture_about("Phase1_Mouth_Bubble.png", foam())
+    yield picture_about("Phase1_Mouth_Bubble.png", foam().scaled(0.92))
     yield picture_about("Phase1_WaterSplash.png", splash())
     yield centred_picture("Phase1_USEBottle.png", *ATOMISER, atomiser(spray_front(), spray_cap()))
     yield picture_about(
