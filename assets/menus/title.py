@@ -1,0 +1,78 @@
+"""The game's title: whole, and as the board and three words that pop in one after another.
+
+Everything is drawn about the board's centre.
+"""
+
+from kit import *
+from scenery import sunburst, twinkles
+from shared.widgets import GILT_LINE, gilt, posy, tiara
+
+from .ornaments import flourish, lettering, ribbon
+
+SIZE = 500, 350
+
+
+def board():
+    outline = path(
+        "M0,-122 C50,-122 84,-118 110,-96 C150,-104 190,-84 196,-50 C236,-36 240,30 204,52 "
+        "C196,96 120,130 0,130"
+    ).symmetric()
+    face = outline.scaled(0.915, 0.865, about=(0, 4))
+    velvet = radial((0, "#b78af0"), (0.6, VIOLET), (1, darker(VIOLET, 0.35)))
+    scroll = flourish().at(44, -116, 0.95, 6)
+    return group(
+        fill(outline.moved(1, 6), PLUM, 0.25),
+        scroll,
+        scroll.mirrored(),
+        gilt(outline, 2.4),
+        fill(face, velvet),
+        group(sunburst(0, 0, 260, 18, opacity=0.4), twinkles(-200, -95, 400, 150, 26, 7, BUTTER, 3)).clipped(
+            face
+        ),
+        stroke(face, GILT_LINE, 2),
+        (pearl(x, y, 4.4) for x, y, _ in outline.scaled(0.958, 0.932, about=(0, 4)).along(65)),
+        tiara().at(0, -104, 0.95),
+        ribbon(392, 62, BERRY, 6).moved(0, 92),
+        posy(BLUSH).at(0, 146, 0.9),
+    )
+
+
+def zirvel_princess():
+    return group(
+        lettering("Zirvel", 0, -48, 58, GOLD),
+        lettering("Princess", 0, 42, 104, ROSE),
+        sparkle(-150, -34, 15),
+        sparkle(168, -8, 11),
+    )
+
+
+def _on_ribbon(word, x):
+    return text(word, x, 112, 47, linear(WHITE, BUTTER), TITLE_FONT, False, (darker(BERRY, 0.6), 3))
+
+
+def plendo():
+    return _on_ribbon("Plendo", -102).turned(1.6, about=(-102, 100))
+
+
+def druvane():
+    return _on_ribbon("Druvane", 82).turned(-1.4, about=(82, 100))
+
+
+def title():
+    return group(board(), zirvel_princess(), plendo(), druvane())
+
+
+# file: (drawing, where the home screen puts the picture's centre, its size)
+WORDS = {
+    "Main_zirvel.png": (zirvel_princess, (65, -48), (560, 240)),
+    "Main_plendo.png": (plendo, (20, 33), (420, 190)),
+    "Main_druvane.png": (druvane, (0, 63), (380, 130)),
+}
+
+
+def assets():
+    yield centred_picture("MN_titleBoard.png", *SIZE, board())
+    for name, (draw, (x, y), size) in WORDS.items():
+        yield centred_picture(name, *size, draw().moved(-x, -y))
+    # It replaces the board 1 further left and 3 lower; the drawing must not jump.
+    yield centred_picture("title.png", SIZE[0], SIZE[1] + 6, title().moved(1, -3))
