@@ -3,6 +3,7 @@
 from kit import *
 
 RADIUS = 104
+WORN = mix(WOOD, CHESTNUT, 0.25)
 RAINBOW = (CHERRY, ORANGE, BUTTER, LEAF, TEAL, ROYAL, VIOLET, ROSE)
 
 
@@ -138,7 +139,6 @@ DESIGNS = (_hearts, _daisy, _starry, _snowflake, _sweet, _scrolls, _sun, _rose_w
 
 def broken():
     """A piece of the rim has fallen out, and the spokes beside it have snapped."""
-    dull = mix(GOLD, WOOD, 0.7)
     gap = polygon(
         [
             (0, 0),
@@ -156,19 +156,18 @@ def broken():
     stump = path("M-5,-14 L-7,-48 L-2,-41 L1,-54 L4,-43 L8,-47 L5,-14Z")
     cracks = path("M-100,-18 l9,5 l-3,7 l11,3 M-52,88 l3,-10 l8,2 l2,-11 M66,78 l-8,-6 l5,-6 l-8,-7")
     return group(
-        [spoke for i, spoke in enumerate(_turned_spokes(dull, 8, 22.5)) if i not in (0, 1, 5)],
-        (solid(stump.turned(turn), dull, line=1.8) for turn in (26, 72, 240)),
-        group(_tyre(dull, mix(ROSE, WOOD, 0.6))).without(gap),
-        stroke(path("M15,-78 L26,-84 L14,-94 L19,-101 M102,-4 L98,-6 L92,6 L78,-3"), ink(dull), 2.4),
-        stroke(cracks, darker(dull, 0.9), 2.4),
-        _hub(dull),
+        [spoke for i, spoke in enumerate(_turned_spokes(WORN, 8, 22.5)) if i not in (0, 1, 5)],
+        (solid(stump.turned(turn), WORN, line=1.8) for turn in (26, 72, 240)),
+        group(_tyre(WORN, mix(ROSE, WOOD, 0.6))).without(gap),
+        stroke(path("M15,-78 L26,-84 L14,-94 L19,-101 M102,-4 L98,-6 L92,6 L78,-3"), ink(WORN), 2.4),
+        stroke(cracks, darker(WORN, 0.9), 2.4),
+        _hub(WORN),
         pearl(0, 0, 10, WOOD),
     )
 
 
 def debris():
     """What fell out of the broken wheel, lying about the origin."""
-    dull = mix(GOLD, WOOD, 0.7)
     piece = path("M-52,6 L-42,0 L-50,-9 Q0,-44 50,-10 L41,-3 L47,7 Q0,-18 -52,6Z")
     splinter = path("M-26,-4 L22,-6 L16,-1 L27,2 L20,6 L-24,4 L-19,0Z")
-    return group(solid(splinter.at(-62, 8, turn=14), dull, line=1.8), solid(piece, dull))
+    return group(solid(splinter.at(-62, 8, turn=14), WORN, line=1.8), solid(piece, WORN))
