@@ -155,7 +155,7 @@ def yard():
         tree(fruit=CHERRY).at(30, 690, 0.95),
         _fence(-20, 380).moved(0, 716),
         meadow(0, 730, 768, 540, 170, 20),
-        paving(court, 80, mix(SILVER, LILAC, 0.22)),
+        paving(court, 80),
         stable().moved(596, 728),
         bush(blooms=CREAM).at(334, 742, 0.6),
         _bunting(path("M-10,236 C160,330 420,320 560,252"), 14),

@@ -51,9 +51,9 @@ def _lashes(roots):
 def _open_eye(gaze, droop):
     x, y = gaze
     ball = group(
-        fill(ellipse(x, y, 21, 26), linear(darker(IRIS, 0.75), IRIS, lighter(SKY, 0.2))),
-        stroke(ellipse(x, y, 21, 26), darker(IRIS, 0.8), 1.8),
-        fill(ellipse(x, y - 1, 11.5, 15), darker(PLUM, 0.5)),
+        fill(ellipse(x + 1, y - 1, 23, 28), linear(darker(IRIS, 0.75), IRIS, lighter(SKY, 0.2))),
+        stroke(ellipse(x + 1, y - 1, 23, 28), darker(IRIS, 0.8), 1.8),
+        fill(ellipse(x, y - 1, 13, 16.5), darker(PLUM, 0.5)),
         glow(x + 1, y + 18, 13, 7, WHITE, 0.55),
         rim(EYE, 0, 7, VIOLET, 0.3),
         fill(ellipse(x - 7, y - 10 + 7 * droop, 7.5, 8.5), WHITE),
@@ -143,7 +143,7 @@ def _open_mouth(drop):
     )
     inside = group(
         solid(ellipse(-68, 117 + drop, 25, 14), ROSE, line=0),
-        stroke(path("M-102,106 C-90,110 -76,109 -64,105"), WHITE, 13),
+        stroke(path("M-102,106 C-90,110 -76,109 -64,105"), WHITE, 7),
     )
     return _muzzle(
         drop,
@@ -161,7 +161,7 @@ def mouths():
         "chew": _muzzle(
             5, _lips("M-112,104 C-98,113 -84,104 -70,108 S-48,106 -40,96", "M-43,88 Q-32,94 -35,106")
         ),
-        "laugh": _open_mouth(7),
+        "laugh": _open_mouth(10),
         "wide": _open_mouth(19),
     }
 
