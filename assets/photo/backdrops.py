@@ -47,22 +47,45 @@ def staircase():
     )
 
 
+def stained_glass():
+    """The great window, about the middle of its sill: rays of coloured glass round a heart."""
+    pane, centre = scenery.arch(0, 0, 290, 530), (0, -370)
+    colours = (SKY, BUTTER, LILAC, MINT, BLUSH)
+
+    def glass(shape, colour):
+        return group(fill(shape, lighter(colour, 0.2)), stroke(shape, CREAM, 4))
+
+    def facet(ray, inner, outer):
+        corners = ((inner, ray), (outer, ray), (outer, ray + 1), (inner, ray + 1))
+        return polygon([polar(radius, 18 * step, centre) for radius, step in corners])
+
+    rings = enumerate(((0, 130), (130, 210), (210, 300), (300, 420)))
+    facets = (glass(facet(ray, *ring), colours[(ray + 2 * i) % 5]) for i, ring in rings for ray in range(20))
+    return group(
+        scenery.rounded(scenery.arch(0, 0, 334, 558), CREAM),
+        group(facets, glow(*centre, 220, opacity=0.7)).clipped(pane),
+        stroke(pane, GOLD, 8),
+        solid(scalloped(ellipse(*centre, 88), 16), CREAM, depth=0, line=1.6),
+        stroke(ellipse(*centre, 80), GOLD, 5),
+        gem(heart(centre[0], centre[1] + 4, 58), ROSE),
+    )
+
+
 def ballroom():
     room = group(
         scenery.wallpaper(WIDTH, GROUND, mix(BUTTER, BLUSH, 0.45)),
         scenery.wainscot(WIDTH, 130).moved(0, GROUND - 130),
         scenery.tiled_floor(WIDTH, HEIGHT - GROUND, (CREAM, mix(BUTTER, PEACH, 0.5))).moved(0, GROUND),
-        scenery.arched_window(270, 470).moved(MIDDLE, GROUND - 140),
+        stained_glass().moved(MIDDLE, GROUND - 130),
         both_sides(
             scenery.arched_window(104, 330).moved(72, GROUND - 190),
-            scenery.drape(120, 700, LILAC).moved(200, 40),
             scenery.column(56, GROUND - 30).moved(180, GROUND + 16),
-            scenery.garland(path("M-10,170 Q80,290 180,160"), 9, 14),
         ),
         staircase(),
         both_sides(scenery.bush(blooms=ROSE).at(60, GROUND + 40, 0.9)),
-        scenery.chandelier().at(MIDDLE, 10, 1.05),
-        scenery.valance(WIDTH, 4, 90, LILAC),
+        both_sides(scenery.chandelier().at(90, 60, 0.62)),
+        scenery.valance(WIDTH, 4, 90, ROSE),
+        scenery.garland(path("M180,96 Q384,200 588,96"), 15, 15),
         fallen_petals(26),
         scenery.twinkles(120, 120, 530, 300, 14),
     )

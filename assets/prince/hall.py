@@ -10,7 +10,7 @@ WALL = lighter(SKY, 0.35)
 CLOTH = mix(ROYAL, SKY, 0.3)
 
 
-def castle_view(width, height):
+def mountain_view(width, height):
     return group(
         scenery.day_sky(width, 0.8 * height),
         scenery.cloud().at(0.2 * width, 0.2 * height, 0.7),
@@ -60,7 +60,7 @@ def rug():
         fill(scalloped(ellipse(0, 0, 384, 126), 70, 0.4), BUTTER),
         (fill(ellipse(0, 0, 380 * size, 123 * size), colour) for size, colour in rings),
         (fill(ellipse(x, y, 7, 3), CREAM) for x, y, _ in ring.along(41)),
-        fill(star(0, 0, 180, 8, 0.45).scaled(1, 0.32), CREAM, 0.7),
+        fill(star(0, 0, 180, 8, 0.45).scaled(1, 0.32), BUTTER),
     )
 
 
@@ -78,8 +78,8 @@ def hall():
         scenery.wallpaper(WIDTH, FLOOR, WALL),
         scenery.wainscot(WIDTH, 140).moved(0, FLOOR - 140),
         scenery.tiled_floor(WIDTH, HEIGHT - FLOOR, (CREAM, lighter(LILAC, 0.35))).moved(0, FLOOR),
-        scenery.arched_window(290, 560, castle_view).moved(WIDTH / 2, FLOOR - 150),
-        rug().moved(400, 1132),
+        scenery.arched_window(290, 560, mountain_view).moved(WIDTH / 2, FLOOR - 150),
+        rug().at(WIDTH / 2, 1132, 1.06),
         side,
         side.mirrored(WIDTH / 2),
         scenery.chandelier().at(WIDTH / 2, 40, 1.1),
