@@ -4,9 +4,9 @@ from kit import *
 from shared import pictograms
 from shared.widgets import button_picture, gilt, posy, tiara
 
-FRAME_CANVAS = 900, 1160
+FRAME_CANVAS = 920, 1160
 # Where the photograph lies in the frame's own units: the game scales and places the two a little differently.
-PHOTO = Box(-374, -499, 374, 499)
+PHOTO_REACH = 374, 499
 PHOTO_OFFSET = 8.5, -2.4
 
 
@@ -22,7 +22,7 @@ def landscape():
 
 def frame():
     """Drawn about the photograph's middle, and squashed like it: both are shown with no 0.8 above them."""
-    width, height = PHOTO.right, PHOTO.bottom * WINDOW_STRETCH
+    width, height = PHOTO_REACH[0], PHOTO_REACH[1] * WINDOW_STRETCH
 
     def around(margin, radius):
         return rect(-width - margin, -height - margin, 2 * (width + margin), 2 * (height + margin), radius)

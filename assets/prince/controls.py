@@ -3,7 +3,7 @@
 import colorsys
 from typing import Callable, NamedTuple
 
-from cast.princes import COATS, CROWNS, SHIRTS, SHOES, TROUSERS, pair_of
+from cast.princes import COATS, CROWNS, SHIRTS, SHOES, TROUSERS
 from kit import *
 from shared import pictograms
 from shared.checklist import checklist_button, checklist_sheet
@@ -23,10 +23,16 @@ class Category(NamedTuple):
     tick: tuple  # its place on the checklist
 
 
+def shoes_on_show(number):
+    """One behind the other, which fills a tall card better than standing apart."""
+    shoe = SHOES[number - 1]()
+    return group(shoe.moved(30, -44), shoe)
+
+
 CATEGORIES = (
     Category("Shirt", lambda n: SHIRTS[n - 1](), SKY, 2, (85, 206), (89, 196), (314, 542)),
     Category("Pent", lambda n: TROUSERS[n - 1](), BLUSH, 7, (96, 280), (99, 290), (589, 543)),
-    Category("Shoes", lambda n: pair_of(SHOES[n - 1]), MINT, 10, (92, 142), (91, 190), (475, 444)),
+    Category("Shoes", shoes_on_show, MINT, 10, (92, 142), (91, 190), (475, 444)),
     Category("Crown", lambda n: CROWNS[n - 1](), LILAC, 1, (94, 130), (90, 170), (331, 359)),
     Category("Cloth", lambda n: group(COATS[n - 1]()), BUTTER, 1, (95, 196), (90, 250), (606, 353)),
 )

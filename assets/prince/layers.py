@@ -1,23 +1,23 @@
 """The layered prince: each part on a canvas centred on the place where the game puts it."""
 
 from cast.princes import COATS, CROWNS, PRINCES, SHIRTS, SHOES, TROUSERS, face, pair_of, prince
-from cast.princes.figure import body, on_hair, on_head
+from cast.princes.figure import body, on_hair, on_head, under_hands
 from kit import *
 
 # The part's position in the game's prince layer, and its canvas. The body and the back of the coat are also
 # what a finger takes him by in the photo shoot.
 BODY = (428, 425), (350, 830)
 EYES = (450, 876), (124, 44)
-FACE = (453, 895), (226, 250)
+FACE = (453, 895), (226, 262)
 LIPS = (450, 830), (56, 48)
 BROWS = (450, 886), (120, 68)
 SHUT_EYES = (452, 895), (128, 80)
 SHIRT = (428, 548), (364, 510)
 PENT = (457, 303), (230, 442)
 SHOE = (467, 144), (308, 216)
-CROWN = (450, 945), (310, 320)
-COAT_BACK = (439, 515), (460, 840)
-COAT_FRONT = (439, 517), (376, 564)
+CROWN = (450, 945), (310, 336)
+COAT_BACK = (439, 515), (476, 848)
+COAT_FRONT = (439, 517), (376, 572)
 
 
 def layer(name, place, art):
@@ -27,7 +27,9 @@ def layer(name, place, art):
 
 def portrait(number, who):
     """For the carousel, which puts his shadow 187 from the left and 20 from the bottom."""
-    return picture(f"charecter_selection_char{number}.png", 374, 960, prince(who, "Happy").at(187, 946, 0.96))
+    return picture(
+        f"charecter_selection_char{number}.png", 374, 960, prince(who, "Normal").at(187, 946, 0.96)
+    )
 
 
 def features(number, looks):
@@ -46,12 +48,12 @@ def garments():
         zip(SHIRTS, TROUSERS, SHOES, CROWNS, COATS), 1
     ):
         back, front = coat()
-        yield layer(f"Phase7_Shirt{number}.png", SHIRT, shirt())
+        yield layer(f"Phase7_Shirt{number}.png", SHIRT, under_hands(shirt()))
         yield layer(f"Phase7_Pent{number}.png", PENT, trousers())
         yield layer(f"Phase7_Shoes{number}.png", SHOE, pair_of(shoe))
         yield layer(f"Phase7_Crown{number}.png", CROWN, on_hair(crown()))
         yield layer(f"Phase7_ClothBack{number}.png", COAT_BACK, back)
-        yield layer(f"Phase7_ClothUp{number}.png", COAT_FRONT, front)
+        yield layer(f"Phase7_ClothUp{number}.png", COAT_FRONT, under_hands(front))
 
 
 def assets():

@@ -87,7 +87,6 @@ def prince(who, mood="Normal", crown=0, coat=0):
         figure.on_head(head(who, mood)),
         TROUSERS[who.trousers - 1](),
         pair_of(SHOES[who.shoes - 1]),
-        SHIRTS[who.shirt - 1](),
-        coat_front,
+        figure.under_hands(group(SHIRTS[who.shirt - 1](), coat_front)),
         figure.on_hair(CROWNS[crown - 1]()) if crown else None,
     ).moved(0, -figure.SOLE_LEVEL)

@@ -5,7 +5,6 @@ None has sleeves, so that any shirt fits under it, and no front reaches down to 
 
 from kit import *
 
-from .figure import under_hands
 from .tailoring import *
 
 SHOULDER = path("M4,286 Q24,266 28,238 C60,250 112,248 130,280 Q138,298 138,316 C100,322 44,314 4,286Z")
@@ -55,9 +54,7 @@ def long_fronts(colour, hem, *details):
     front = path(
         f"M28,240 C48,250 78,254 96,268 C88,300 84,325 82,350 Q72,400 70,450 {hem} Q30,420 34,340 Q34,290 28,240Z"
     )
-    return under_hands(
-        pair(front, colour, folds(path("M60,500 Q72,600 76,700"), colour, 6), *details, depth=8)
-    )
+    return pair(front, colour, folds(path("M60,500 Q72,600 76,700"), colour, 6), *details, depth=8)
 
 
 def ermine_robe():
@@ -174,7 +171,7 @@ def coachman_cape():
     )
     tiers = (pair(tier(drop), ORANGE, edge(drop), depth=6) for drop in (64, 34, 4))
     collar = path("M2,272 Q22,254 26,226 L48,232 Q54,262 32,286Z")
-    return cape(flowing(182, 690), ORANGE, CHESTNUT), group(
+    return cape(flowing(182, 690), ORANGE, BUTTER), group(
         tiers, pair(collar, CHESTNUT, depth=4), bow(0, 280, 20, CHESTNUT)
     )
 

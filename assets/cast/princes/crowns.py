@@ -86,8 +86,9 @@ def heart_coronet():
 def laurel_wreath():
     stem = path("M4,22 Q56,20 76,-8")
     leaves = group(
-        (leaf(x, y, 33, heading + 90 + spread, colour) for spread, colour in ((-36, LEAF), (24, EMERALD)))
+        leaf(x, y, 33, heading + 90 + spread, colour)
         for x, y, heading in reversed(stem.along(6))
+        for spread, colour in ((-36, LEAF), (24, EMERALD))
     )
     berries = beads(path("M24,20 Q54,16 72,-4"), 4, 4, GOLD)
     return group(both(group(leaves, berries)), jewel(0, 21, 9, CHERRY))
@@ -103,7 +104,7 @@ def turban():
         both(beads(path("M10,-8 Q44,22 82,-6"), 10, 3.6, CREAM)),
         feather(path("M0,-20 C-8,-70 0,-104 34,-112"), 28, ROSE),
         jewel(0, -14, 13, BERRY),
-    ).moved(0, 20)
+    ).at(0, 17, 1.05)
 
 
 def feathered_cap():
@@ -119,7 +120,7 @@ def feathered_cap():
         band().scaled(1.08, 1).moved(0, 8),
         scrollwork(path("M-56,0 Q-10,12 30,5"), 6, 7, VIOLET),
         jewel(46, -4, 10, CHERRY),
-    ).at(0, 8, 1.04, -5)
+    ).at(0, 8, 1.1, -5)
 
 
 def star_crown():

@@ -111,11 +111,11 @@ def _lids(looks):
 
 def face(looks):
     """Skin, nose and hair, with two openings that the eyes show through."""
-    behind, over = looks.hair()
+    hair = looks.hair()
     openings = _at_eyes(path(looks.lid + _LOWER_LID + "Z"))
-    hair_shadow = over.silhouette(looks.shade).moved(0.5, 4).faded(0.6).clipped(looks.outline)
-    skin = group(behind, _ears(looks), _skin(looks), hair_shadow).without(openings)
-    return group(skin, _nose(looks), _at_eyes(_lids(looks)), stroke(looks.outline, looks.line, LINE), over)
+    hair_shadow = hair.silhouette(looks.shade).moved(0.5, 4).faded(0.6).clipped(looks.outline)
+    skin = group(_ears(looks), _skin(looks), hair_shadow).without(openings)
+    return group(skin, _nose(looks), _at_eyes(_lids(looks)), stroke(looks.outline, looks.line, LINE), hair)
 
 
 def shut_eyes(looks):

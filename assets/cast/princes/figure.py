@@ -78,17 +78,20 @@ LEG = Limb(
 )
 LEGS = (LEG.mirrored(), LEG)
 
-HAND_ON_HIP = path(
-    "M-96,436 C-85,443 -72,447 -60,450 C-50,453 -39,458 -34,463 C-31,468 -36,472 -42,470 "
+# Each hand from where it leaves the widest cuff, as path data.
+_ON_HIP = (
+    "-78,445 C-72,447 -66,448 -60,450 C-50,453 -39,458 -34,463 C-31,468 -36,472 -42,470 "
     "C-35,474 -30,479 -32,482 C-34,486 -40,485 -45,483 C-40,487 -38,491 -41,493 C-44,496 -50,494 -55,491 "
-    "C-52,495 -53,499 -59,498 C-69,496 -80,490 -88,483 C-96,476 -105,469 -114,461Z"
+    "C-52,495 -53,499 -59,498 C-69,496 -80,490 -88,483"
 )
-HANGING_HAND = path(
-    "M113,528 C113,545 106,556 103,568 C101,578 99,589 104,591 C109,592 112,583 115,576 "
+_HANGING = (
+    "108,555 C106,560 104,564 103,568 C101,578 99,589 104,591 C109,592 112,583 115,576 "
     "C116,587 114,598 112,607 C112,614 119,613 122,607 C122,616 129,618 132,609 C134,615 141,612 141,603 "
-    "C145,605 148,599 149,589 C151,570 143,548 139,528Z"
+    "C145,605 148,599 149,589"
 )
-HANDS = HAND_ON_HIP + HANGING_HAND
+_HAND_ON_HIP = path(f"M-96,436 Q-87,442 {_ON_HIP} C-96,476 -105,469 -114,461Z")
+_HANGING_HAND = path(f"M113,528 Q113,544 {_HANGING} C151,570 143,548 139,528Z")
+_HANDS = _HAND_ON_HIP + _HANGING_HAND
 _FINGERS = path(
     "M-42,470 Q-52,465 -62,463 M-45,483 Q-56,477 -67,474 M-55,491 Q-63,487 -72,484 "
     "M115,576 Q116,570 115,564 M122,607 Q126,596 125,585 M132,609 Q135,598 134,586 M141,603 Q143,594 142,585"
@@ -103,7 +106,7 @@ def on_head(art):
 
 def on_hair(crown):
     """Puts a crown, drawn about the middle of its brim, on his head."""
-    return on_head(crown.moved(0, -76))
+    return on_head(crown.at(0, -75, 0.95))
 
 
 def body(looks):
@@ -114,13 +117,13 @@ def body(looks):
         arms,
         solid(_NECK, skin, fill(path("M-30,190 H30 V228 Q4,250 -30,226Z"), shade, 0.8), depth=0, line=0),
         stroke(_NECK, line, 1.6),
-        (solid(hand, skin, depth=3, line=0) for hand in (HAND_ON_HIP, HANGING_HAND)),
+        (solid(hand, skin, depth=3, line=0) for hand in (_HAND_ON_HIP, _HANGING_HAND)),
         # Garments are cut away along the hands, so the outline has to lie inside them.
-        stroke(HANDS, line, 3.8).clipped(HANDS),
+        stroke(_HANDS, line, 3.6).clipped(_HANDS),
         stroke(_FINGERS, line, 1.5),
     )
 
 
-def under_hands(art):
-    """Cloth with the hands showing in front of it."""
-    return art.without(HANDS)
+def under_hands(cloth):
+    """A shirt or the front of a coat as it is worn: cut away where his hands lie in front of it."""
+    return cloth.without(path(f"M{_ON_HIP}Z M{_HANGING}Z"))

@@ -1,4 +1,4 @@
-"""The three princes' hair, in head space. Each style is (what lies behind the ears, what lies over the face)."""
+"""The three princes' hair, in head space."""
 
 import math
 import random
@@ -90,11 +90,10 @@ def swept_quiff():
         ),
         ("M-31,-57 C-48,-58 -50,-40 -38,-31", "M-31,-56 C-38,-52 -41,-42 -38,-31"),
     )
-    return _mass(ellipse(0, -4, 66, 46), BLOND), group(_cap(BLOND), front)
+    return group(_cap(BLOND), front)
 
 
 def parted_waves():
-    nape = _locks(RAVEN, ("M66,-20 C72,10 58,40 42,58 C38,62 34,66 30,68", "M36,0 C30,24 26,48 30,68"))
     front = _locks(
         RAVEN,
         (
@@ -122,7 +121,7 @@ def parted_waves():
             "M26,-61 C18,-58 16,-50 9,-43 C3,-37 -6,-33 -16,-33",
         ),
     )
-    return group(nape, nape.mirrored()), group(_cap(RAVEN), front)
+    return group(_cap(RAVEN), front)
 
 
 def _curl(x, y, size, turn):
@@ -159,4 +158,4 @@ def curls():
     ]
     tones = radial(mix(COCOA.base, COCOA.light, 0.3), COCOA.base, COCOA.deep, centre=(0.38, 0.3), radius=0.85)
     front = group(_cap(COCOA), fill(outline, tones), group(coils).clipped(outline), _edge(outline, COCOA))
-    return _mass(ellipse(0, -8, 66, 44), COCOA), front
+    return front

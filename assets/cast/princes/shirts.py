@@ -1,8 +1,8 @@
-"""The ten shirts. Each reaches below the top of the trousers and leaves the hands showing."""
+"""The ten shirts. Each reaches below the top of the trousers."""
 
 from kit import *
 
-from .figure import ARMS, HAND_ON_HIP, under_hands
+from .figure import ARMS
 from .tailoring import *
 
 FITTED = {0: 2, 1: 3, 2: 3, 3: 3, 4: 2}
@@ -20,9 +20,8 @@ def torso(colour, *details, hem=HIP_HEM, neck=258):
     half = path(
         f"M0,{neck} Q20,{neck - 4} 25,242 C45,254 72,260 88,272 C86,300 82,325 78,348 Q68,400 63,450 {hem}"
     )
-    hand_shadow = fill(HAND_ON_HIP.moved(2, 4), PLUM, 0.22)
     creases = folds(both(WAIST_CREASES), colour)
-    return under_hands(solid(half.symmetric(), colour, details, creases, hand_shadow, depth=15))
+    return solid(half.symmetric(), colour, details, creases, depth=15)
 
 
 def sleeves(colour, *details, cut=FITTED):
@@ -62,7 +61,7 @@ def epaulettes(colour=GOLD):
 
 def belt(colour, clasp, top=446, height=22):
     band = path(f"M-65,{top} Q0,{top + 14} 65,{top} l3,{height} Q0,{top + height + 15} -68,{top + height}Z")
-    return group(under_hands(solid(band, colour, depth=4)), clasp.moved(0, top + height / 2 + 7))
+    return group(solid(band, colour, depth=4), clasp.moved(0, top + height / 2 + 7))
 
 
 def medal(x, y, colour):
@@ -131,7 +130,7 @@ def poet_shirt():
         pair(collar, BUTTER, depth=4),
         solid(tails, BERRY, folds(path("M48,490 Q54,540 52,588"), BERRY)),
         belt(BERRY, group(), 436, 42),
-        under_hands(pleats),
+        pleats,
         solid(ellipse(48, 474, 12, 14), BERRY),
         ruffles(BUTTER),
     )
@@ -185,7 +184,7 @@ def puffed_doublet():
             braid(both(path("M86,538 Q44,558 0,558")), width=7),
             hem="C70,480 82,510 87,542 Q44,562 0,562",
         ),
-        under_hands(cord(both(path("M64,450 Q30,462 0,484")), width=7)),
+        cord(both(path("M64,450 Q30,462 0,484")), width=7),
         (gem(lozenge(0, y, 7, 10), ROSE) for y in range(300, 460, 37)),
         ruffles(),
         solid(ruff, LINEN, pleats, depth=4, line=1.6),
@@ -201,7 +200,7 @@ def waistcoat():
     return group(
         sleeves(LINEN, (braid(arm.ring(1.5, 6), BERRY, 6) for arm in ARMS), cut={**FITTED, 2: 6, 3: 8}),
         torso(LINEN, beads(path("M0,296 V346"), 3, 3, ROSE), hem="C66,480 72,500 74,520 Q40,536 0,540"),
-        under_hands(pair(front, BERRY, *dots, braid(path("M28,430 L56,424"), darker(BERRY), 4), depth=9)),
+        pair(front, BERRY, *dots, braid(path("M28,430 L56,424"), darker(BERRY), 4), depth=9),
         pair(lapel, darker(BERRY, 0.25), depth=3),
         beads(path("M2,388 V508"), 5),
         cord(path("M4,448 Q28,476 44,430"), width=2.5),
@@ -231,15 +230,13 @@ def court_coat():
     return group(
         sleeves(CRIMSON),
         torso(CRIMSON, vest, beads(path("M0,370 V510"), 5, 4, CHERRY), hem="C66,480 72,500 74,520 H0"),
-        under_hands(
-            pair(
-                front,
-                CRIMSON,
-                edging,
-                folds(path("M62,500 Q72,560 76,626"), CRIMSON),
-                beads(path("M46,392 L44,430"), 2),
-                depth=9,
-            )
+        pair(
+            front,
+            CRIMSON,
+            edging,
+            folds(path("M62,500 Q72,560 76,626"), CRIMSON),
+            beads(path("M46,392 L44,430"), 2),
+            depth=9,
         ),
         pair(lapel, LINEN, depth=3),
         stand_collar(LINEN),

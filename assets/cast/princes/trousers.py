@@ -86,13 +86,13 @@ def trunk_hose():
 
 def riding_breeches():
     patch = solid(
-        ellipse(24, 730, 20, 56), CHESTNUT, stitches(ellipse(24, 730, 15, 50), BUTTER), depth=3, line=1.5
+        ellipse(45, 742, 18, 27), CHESTNUT, stitches(ellipse(45, 742, 13, 22), BUTTER), depth=3, line=1.5
     )
     pocket = stitches(path("M44,520 Q52,566 84,574"), CHESTNUT)
     return group(
         legs(
             GOLD,
-            both(group(patch, pocket, beads(LEG.seam(0.72, (2.4, 3, 3.6)), 5, 3.5, CHESTNUT))),
+            both(group(patch, pocket, beads(LEG.seam(0.72, (2.6, 3, 3.6)), 5, 3.5, CHESTNUT))),
             cut={0.7: 19, 1.3: 14, 2: 2, 3: 1, 4.1: 0},
             hip=86,
         ),
