@@ -4,7 +4,7 @@ import random
 
 from cast.horse.carriage import carriage
 from kit import *
-from scenery import BLOSSOM, foliage
+from scenery import BLOSSOM, foliage, hazed
 from shared.widgets import gilt, round_button
 
 from .ornaments import butterfly, quavers
@@ -13,7 +13,7 @@ from .ornaments import butterfly, quavers
 def bough():
     """A flowering branch that reaches in from the top right corner of a 360 x 280 canvas."""
     limbs = [
-        taper(path("M370,96 C320,96 280,60 220,46 S110,40 60,14"), (36, 24, 15, 5)),
+        taper(path("M370,96 C320,96 280,60 220,46 S110,40 60,14"), (28, 20, 13, 5)),
         taper(path("M330,92 C300,120 290,160 252,190"), (18, 12, 4)),
         taper(path("M366,110 C340,150 340,190 322,232"), (16, 10, 4)),
     ]
@@ -44,7 +44,7 @@ def play_button():
     sign = group(fill(triangle, WHITE), stroke(triangle, WHITE, 8))
     frill = scalloped(ellipse(0, 0, 73), 16, 0.5)
     return group(
-        glow(0, 0, 92, opacity=1),
+        fill(ellipse(0, 0, 92), radial((0.88, WHITE, 1), (1, WHITE, 0))),
         fill(frill.moved(1, 4), PLUM, 0.25),
         gilt(frill, 2.2),
         round_button("#5fc463", sign, 148).moved(0, 1.6),
@@ -55,7 +55,7 @@ def play_button():
 
 def parked_carriage():
     """Its picture's centre is near the window's edge, so it stands left of it, with its door under Play."""
-    return group(ground_shadow(0, 212, 300, 30), carriage()).at(-26, 34, 0.62)
+    return group(ground_shadow(0, 212, 300, 30), hazed(carriage(), 0.15)).at(-26, 34, 0.62)
 
 
 def assets():
@@ -65,4 +65,5 @@ def assets():
     note = quavers(-2, 0, 44).silhouette(WHITE)
     yield centred_picture("Main_sound.png", 104, 104, round_button(ROSE, note, 104))
     for frame, spread in ((1, 1), (2, 0.45)):
-        yield centred_picture(f"p6_Butterfly{frame}.png", 140, 140, butterfly(spread).moved(-2, 6))
+        # Off its centre, so that the one that settles on the title leaves the letters free.
+        yield centred_picture(f"p6_Butterfly{frame}.png", 210, 170, butterfly(spread).moved(38, 22))

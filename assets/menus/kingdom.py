@@ -24,6 +24,11 @@ ROAD = smooth(
     + [(570, 330), (460, 380), (372, 398), (338, 360), (350, 290)],
     closed=False,
 )
+# From the road to the doors that it does not pass.
+LANES = path(
+    "M566,1190 C610,1160 616,1110 616,1050 M380,1200 C320,1190 256,1170 255,1110 M183,906 V836 "
+    "M146,646 Q140,620 141,572 M514,778 V720 M664,600 V506 M606,330 V252"
+)
 RIVER = smooth(
     [
         (380, 520),
@@ -56,7 +61,7 @@ def highlands():
         (mountain(width, height).moved(x, y) for x, y, width, height in peaks),
         cloud().at(160, 36, 0.45),
         cloud().at(650, 30, 0.4),
-        hill([(-10, 128), (170, 88), (370, 68), (540, 112), (780, 104)], 420, mix(GRASS, MINT, 0.6)),
+        hill([(-10, 128), (170, 80), (370, 60), (540, 112), (780, 104)], 420, mix(GRASS, MINT, 0.6)),
     )
 
 
@@ -91,24 +96,20 @@ def lily_pad(x, y):
 
 
 def waters():
-    stream = taper(RIVER, (50, 40, 46, 44, 48, 70))
+    outflow = taper(path("M352,540 Q334,566 320,594"), (80, 44, 35))
     return group(
-        water(stream, 2),
+        water(taper(RIVER, (50, 40, 46, 44, 48, 70)), 2),
         water(LAKE),
-        glow(346, 560, 44, 30, lighter(SKY, 0.2), 1),
+        fill(outflow, linear(lighter(SKY, 0.28), mix(SKY, TEAL, 0.14))),
         swan().at(372, 506, 1.05),
         swan().mirrored().at(322, 516, 0.8),
-        (lily_pad(*place) for place in ((440, 478), (486, 466), (350, 790), (452, 1256))),
+        (lily_pad(*place) for place in ((440, 478), (486, 466), (350, 800), (452, 1256))),
     )
 
 
 def road():
-    return group(
-        stroke(ROAD.moved(0, 3), darker(GRASS, 0.3), 54, 0.5),
-        stroke(ROAD, darker(SAND, 0.22), 50),
-        stroke(ROAD, lighter(SAND, 0.6), 46),
-        stroke(ROAD, SAND, 36),
-    )
+    layers = (darker(GRASS, 0.12), 56), (darker(SAND, 0.22), 50), (lighter(SAND, 0.6), 46), (SAND, 36)
+    return group((stroke(LANES, tone, width - 14), stroke(ROAD, tone, width)) for tone, width in layers)
 
 
 def bridge(x, y, turn):
@@ -150,12 +151,12 @@ def windmill():
 
 def planting():
     firs = [(22, 190), (48, 176), (250, 150), (274, 138), (474, 180), (500, 200), (744, 250), (716, 236)]
-    firs += [(22, 470), (268, 420), (748, 720), (742, 1130), (22, 1130)]
-    bushes = [(480, 296, ROSE), (130, 372, CREAM), (238, 722, ROSE), (150, 700, BUTTER), (318, 862, CREAM)]
+    firs += [(22, 470), (250, 446), (748, 750), (742, 1130), (22, 1130)]
+    bushes = [(480, 296, ROSE), (262, 372, CREAM), (404, 612, ROSE), (736, 664, BUTTER), (318, 862, CREAM)]
     bushes += [
         (610, 850, ROSE),
-        (566, 418, BUTTER),
-        (206, 976, CREAM),
+        (520, 414, BUTTER),
+        (190, 1166, CREAM),
         (736, 1270, ROSE),
         (310, 1262, BUTTER),
     ]
@@ -165,7 +166,7 @@ def planting():
         (bush(blooms=colour, seed=x).at(x, y, 0.36) for x, y, colour in bushes),
         (
             toadstool(*each)
-            for each in ((690, 800, 0.8), (708, 806, 0.55), (270, 1186, 0.8), (288, 1192, 0.55))
+            for each in ((690, 800, 0.8), (708, 806, 0.55), (250, 1222, 0.8), (268, 1228, 0.55))
         ),
     )
 

@@ -2,12 +2,12 @@
 
 from kit import *
 from shared import pictograms
-from shared.widgets import gilt, plate, posy, quilting, round_button, tile
+from shared.widgets import gilt, plate, posy, quilting, round_button
 
 from .ornaments import butterfly, flourish, ribbon
 
 NARROWING = 0.9  # the picker is shown this much narrower, so its pictures are drawn that much wider
-BUTTON = 290, 256  # shown at 0.6, on a grid of 180 x 160 or more
+BUTTON = 322, 256  # shown at 0.6, on a grid of 200 x 160 or more
 RED, BLUE, GREEN, NIGHT = "#e8404f", "#3f62c4", "#35a567", "#3d2a45"
 
 
@@ -54,7 +54,7 @@ def _britain():
 
 def _arabic_letter():
     """Arabic belongs to many countries, so its own letter stands in for a flag."""
-    return group(_bands(GREEN), text("ض", 0, 14, 66, WHITE, "Noto Sans Arabic"))
+    return group(_bands(GREEN), text("ض", -40, 12, 66, WHITE, "Noto Sans Arabic", anchor="start"))
 
 
 # In the order of the buttons: (name, font, flag, colour)
@@ -74,24 +74,26 @@ LANGUAGES = [
 
 
 def language_button(name, font, flag, colour):
+    """Only the flag is widened: centred text drifts when it is stretched."""
     cloth = rect(-75, -50, 150, 100, 16)
     badge = group(
         gilt(rect(-82, -57, 164, 114, 22), 2.4),
         group(flag(), fill(ellipse(-20, -62, 120, 52), WHITE, 0.2)).clipped(cloth),
         stroke(cloth, darker(GOLD, 0.6), 2),
     )
-    size = 50 if font in (TEXT_FONT, "Noto Sans") else 56
-    weight = (PLUM, 0.8) if font == TEXT_FONT else None
-    cushion = tile(BUTTON[0] * 0.6, BUTTON[1] * 0.6, sparkle(0, 0, 1).faded(0), colour).scaled(1 / 0.6)
+    size = {TEXT_FONT: 56, "Noto Sans": 53}.get(font, 62)
+    weight = (PLUM, 0.9) if font == TEXT_FONT else None
+    face = rect(-156, -124, 312, 242, 38)
     return group(
-        cushion.moved(-BUTTON[0] / 2, -BUTTON[1] / 2),
-        badge.moved(0, -42),
-        text(name, 0, 82, size, PLUM, font, outline=weight),
+        fill(face.moved(1, 7), PLUM, 0.22),
+        solid(face, lighter(colour, 0.55), glow(0, 30, 190, 120), stroke(face, WHITE, 16), line=3, depth=0),
+        badge.scaled(1 / NARROWING, 1).moved(0, -42),
+        text(name, 0, 84, size, PLUM, font, outline=weight),
     )
 
 
 def box():
-    scroll = flourish().at(150, -368, 1.1, 4)
+    scroll = flourish().at(128, -370, 1.1, 4)
     return group(
         scroll,
         scroll.mirrored(),
@@ -111,4 +113,4 @@ def assets():
     yield _widened("PopUp_Box.png", 640, 870, box())
     yield _widened("PopUp_Close.png", 84, 84, round_button(CHERRY, pictograms.cross(), 84))
     for number, language in enumerate(LANGUAGES):
-        yield _widened(f"Language_{number}.png", *BUTTON, language_button(*language))
+        yield centred_picture(f"Language_{number}.png", *BUTTON, language_button(*language))

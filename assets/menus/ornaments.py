@@ -3,19 +3,19 @@
 from kit import *
 
 
-def lettering(words, x, baseline, size, colour, rim_colour=WHITE):
-    """Raised script letters in a pale rim, centred on `x`."""
+def lettering(words, left, baseline, size, colour, rim_colour=WHITE):
+    """Raised script letters in a rim. They are set from the left, as centred text drifts in a squashed picture."""
 
     def layer(drop, paint, outline=None):
-        return text(words, x, baseline + drop * size, size, paint, TITLE_FONT, False, outline)
+        return text(words, left, baseline + drop * size, size, paint, TITLE_FONT, False, outline, "start")
 
-    edge, border = darker(colour, 0.7), 0.06 * size + 1.5
-    face = linear((0.2, lighter(colour, 0.6)), (0.5, colour), (0.8, darker(colour, 0.22)))
+    edge, border = darker(rim_colour if rim_colour != WHITE else colour, 0.7), 0.065 * size
+    face = linear((0.25, lighter(colour, 0.5)), (0.6, colour), (1, darker(colour, 0.25)))
     return group(
         layer(0.045, edge, (edge, border + 1.5)),
         layer(0, edge, (edge, border + 1.5)),
         layer(0, rim_colour, (rim_colour, border)),
-        layer(0.018, edge, (edge, 0.012 * size)),
+        layer(0.016, darker(colour, 0.5)),
         layer(0, face),
     )
 

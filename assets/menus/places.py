@@ -3,14 +3,15 @@
 Their canvases are as large as they can be without reaching another level's picture or plate.
 """
 
+from beauty.tools import comb, filled_atomiser
 from cast.emma.outfit import rose_gown
 from cast.horse.skeleton import rig as pony
 from kit import *
 from scenery import *
 from shared.widgets import gilt, tiara
 from timed import fruits
+from timed.notes import good_notes
 
-from .ornaments import quavers
 from .props import book_pile, camera, harp, looking_glass, open_book
 
 
@@ -42,30 +43,31 @@ def dome(width, height, colour):
     )
 
 
-def pavilion(width, height, colour, roof_height, *inside):
-    """An open round house whose back wall shows off what stands inside."""
-    wall = rect(12 - width / 2, -height, width - 24, height - 20)
-    return group(
-        fill(wall, linear(darker(colour, 0.15), lighter(colour, 0.55))),
-        glow(0, -height / 2, 0.4 * width, colour=CREAM),
-        steps(width),
-        (column(13, height - 20).moved(side * (width / 2 - 18), -20) for side in (-1, 1)),
-        dome(width - 6, roof_height, colour).moved(0, -height),
-        inside,
-    )
-
-
 def beauty_parlour():
+    roof = path("M0,-160 H58 C66,-132 80,-114 98,-104 H0").symmetric()
+    courses = (scalloped(path(f"M100,{y} H-100"), 12 + y % 2, 0.5) for y in (-152, -137, -122))
+    walls = rect(-84, -108, 168, 96)
     return group(
-        pavilion(170, 128, ROSE, 50, looking_glass().at(0, -16, 0.6)),
+        rounded(walls, CREAM, masonry(walls.box, BLUSH)),
+        rounded(roof, ROSE, (stroke(each, BERRY, 1.3, 0.6) for each in courses)),
+        gabled_hall(100, 122, BERRY, lighter(BLUSH)),
+        steps(184),
+        looking_glass().at(0, -4, 0.58),
+        filled_atomiser(VIOLET).fitted(42, -82, 62, 84),
+        comb().turned(-14).fitted(-102, -104, 58, 106),
     )
 
 
 def bandstand():
     return group(
-        pavilion(166, 140, VIOLET, 60, harp().at(0, -18, 0.56)),
-        quavers(-74, -84, 42, ROSE, -14),
-        quavers(74, -58, 38, GOLD, 12),
+        fill(rect(-71, -140, 142, 120), linear(darker(VIOLET, 0.15), lighter(VIOLET, 0.55))),
+        glow(0, -70, 66, colour=CREAM),
+        steps(166),
+        (column(13, 120).moved(x, -20) for x in (-65, 65)),
+        dome(160, 60, VIOLET).moved(0, -140),
+        harp().at(0, -18, 0.56),
+        good_notes()[0].fitted(-100, -112, 50, 60),
+        good_notes()[2].fitted(48, -84, 52, 60),
     )
 
 
@@ -104,7 +106,7 @@ def library():
         steps(164),
         (column(14, 106).moved(x, -20) for x in (-58, -36, 36, 58)),
         rounded(pediment, TEAL),
-        open_book().at(0, -166, 0.78),
+        open_book().at(0, -146, 0.92),
         book_pile().at(-60, 0, 0.52),
         book_pile().mirrored().at(68, 0, 0.38),
     )
@@ -117,10 +119,16 @@ def gown_pavilion():
         solid(rect(-50, -644, 100, 90, 30), CREAM, line=6),
         rose_gown(),
     )
+    curtain = drape(84, 300, SKY).at(-68, -154, 0.44)
     return group(
-        pavilion(148, 150, LILAC, 48, dress_form.at(0, 6, 0.205).scaled(1.25, 1)),
-        sparkle(-40, -104, 9),
-        sparkle(42, -86, 7),
+        fill(rect(-64, -152, 128, 134), linear(BUTTER, CREAM)),
+        steps(148),
+        curtain,
+        curtain.mirrored(),
+        dome(140, 44, ROSE).moved(0, -154),
+        dress_form.at(0, 8, 0.21).scaled(1.3, 1),
+        sparkle(-30, -104, 9),
+        sparkle(34, -90, 7),
     )
 
 
@@ -137,7 +145,7 @@ def stable():
         stroke(eaves, CREAM, 10),
         fill(doorway, linear(darker(CHESTNUT, 0.3), WOOD)),
         stroke(doorway, CREAM, 6),
-        pony().posed().at(46, 76, 0.3).clipped(rect(-60, -150, 106, 120)),
+        pony().posed().at(46, 104, 0.34).clipped(rect(-60, -150, 104, 120)),
         rounded(door, WOOD, stroke(door + path("M-46,-42 L46,0 M46,-42 L-46,0"), CREAM, 7)),
         rounded(hay, GOLD, straws).moved(70, 0),
         bush(blooms=ROSE).at(-70, 0, 0.3),

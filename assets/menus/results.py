@@ -6,9 +6,9 @@ from cast.emma import emma
 from kit import *
 from scenery import sunburst
 from shared import pictograms
-from shared.widgets import pill_button, plate, posy, round_button
+from shared.widgets import gilt, pill_button, plate, posy, round_button
 
-from .ornaments import flourish, lettering
+from .ornaments import flourish
 
 GO = "#5fc463"
 
@@ -17,13 +17,22 @@ def confetti(count, seed):
     chance = random.Random(seed)
 
     def scrap(index):
-        x, y = polar(chance.uniform(150, 250), 180 + 180 * index / count, (0, -110))
+        x, y = polar(chance.uniform(165, 250), 160 + 220 * index / count, (0, -190))
         shape = chance.choice((star(0, 0, 10), heart(0, 0, 8), ellipse(0, 0, 5), rect(-8, -3, 16, 6, 2)))
         return fill(
             shape.at(x, y, turn=chance.uniform(-40, 40)), chance.choice((ROSE, GOLD, SKY, MINT, WHITE))
         )
 
     return group(scrap(i) for i in range(count))
+
+
+def shining_star(radius):
+    outline = star(0, 0, radius, inner=0.56, roundness=0.35)
+    return group(
+        gilt(outline, 2.2),
+        fill(outline.scaled(0.62), linear(CREAM, GOLD)),
+        sparkle(-0.3 * radius, -0.3 * radius, 0.3 * radius),
+    )
 
 
 def _peeping(princess, top):
@@ -37,10 +46,10 @@ def _corners(half_width, bottom):
 
 
 def winning_card():
-    stars = group(gold_star(0, 0, 50).at(142, -98, turn=14), gold_star(0, 0, 34).at(210, -74, turn=26))
+    stars = group(shining_star(44).at(168, -92, turn=14), shining_star(30).at(232, -62, turn=26))
     return group(
-        sunburst(0, -150, 270, 16, BUTTER, 1),
-        confetti(38, 2),
+        sunburst(0, -180, 270, 16, BUTTER, 1),
+        confetti(46, 2),
         _peeping(emma("laugh", "cheer", tilt=-5), -66),
         plate(516, 232, CREAM, radius=44, border=10).moved(-258, -70),
         stars,
@@ -61,6 +70,15 @@ def consoling_card():
     )
 
 
+def headline(words, x, size):
+    """In the pink of the label that stands in for it in other languages."""
+    pink = linear((0.2, "#f45fb4"), (0.8, darker(BERRY, 0.15)))
+    return group(
+        text(words, x, 13, size, BLUSH, TITLE_FONT, False, (BLUSH, 4.5)),
+        text(words, x, 10, size, pink, TITLE_FONT, False, (WHITE, 4)),
+    )
+
+
 def replay_sign():
     ring = path("M-15,-7 C-22,8 -10,18 0,18 C10,18 18,10 18,0 C18,-10 10,-17 -1,-17")
     tip = path("M-1,-26 L-13,-16 L-1,-7Z")
@@ -68,12 +86,10 @@ def replay_sign():
 
 
 def assets():
-    yield centred_picture("congrates_bg1.png", 540, 850, winning_card())
+    yield centred_picture("congrates_bg1.png", 540, 910, winning_card())
     yield centred_picture("congrates_bg0.png", 480, 900, consoling_card())
-    yield centred_picture(
-        "playagain_play-again1.png", 440, 90, lettering("Congratulations!", 0, 14, 51, ROSE)
-    )
-    yield centred_picture("playagain_play-again0.png", 400, 110, lettering("Play Again?", -10, 14, 62, ROSE))
+    yield centred_picture("playagain_play-again1.png", 440, 90, headline("Congratulations!", 0, 50))
+    yield centred_picture("playagain_play-again0.png", 400, 110, headline("Play Again?", -10, 64))
     for name, colour, sign, size in (
         ("TryAgain_Replay.png", ORANGE, replay_sign(), 108),
         ("TryAgain_Next.png", GO, pictograms.arrow(), 108),

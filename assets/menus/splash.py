@@ -12,8 +12,8 @@ def assets():
     poster = group(
         garden(),
         ground_shadow(330, 1170, 340, 50),
-        pony().posed().at(560, 1200, 0.9),
-        emma("happy", "wave", tilt=-4).mirrored().at(250, 1200, 0.86),
+        pony().posed().at(600, 1190, 0.86),
+        emma("happy", "wave", tilt=-4).mirrored().at(226, 1190, 0.86),
         title().at(384, 220, 1.16),
     )
     yield backdrop("Splash.png", poster)

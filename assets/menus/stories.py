@@ -1,7 +1,8 @@
 """A picture for each story, on a canvas from (0, 0) to (WIDTH, HEIGHT) whose top corners the card rounds off."""
 
+from beauty import unkempt
+from beauty.tools import comb, filled_atomiser
 from cast.emma import Arm, emma, hand_position
-from cast.emma.hair import Lock
 from cast.horse.carriage import carriage
 from cast.horse.skeleton import rig as pony
 from dressup import furniture
@@ -49,25 +50,18 @@ def _outdoors(*buildings):
 
 
 def messy_morning():
-    strays = (
-        "M-40,-96 C-60,-130 -90,-110 -104,-136",
-        "M10,-102 C4,-134 40,-124 34,-152",
-        "M58,-84 C84,-110 100,-84 122,-104",
-    )
-    strays += (
-        "M-76,-44 C-104,-64 -112,-30 -136,-50",
-        "M80,-30 C108,-44 112,-6 138,-20",
-        "M-84,30 C-112,20 -116,56 -140,46",
-    )
+    def old_dress():
+        return group(unkempt.old_skirt(), unkempt.old_bodice())
 
-    def bed_head():
-        return group(Lock.along(each, [15, 13, 7, 0]).drawn() for each in strays)
-
+    princess = emma("surprised", "cheeks", old_dress, unkempt.messy_hair, tilt=-5, look=(3, 1))
     return group(
-        _room(BLUSH, _curtained_window(410, LILAC), props.bed().at(130, 450, 0.9)),
-        furniture.sleeping_kitten().at(104, 400, 0.7),
-        _eyes_at(emma("surprised", "cheeks", crown=bed_head, tilt=-5), 310, 190, 0.9),
-        props.looking_glass().at(476, 480, 1.1),
+        _room(BLUSH, _curtained_window(150, LILAC), props.bed().at(120, 490, 0.8)),
+        furniture.sleeping_kitten().at(96, 446, 0.7),
+        _eyes_at(princess, 290, 180, 0.9),
+        props.feast_table(190).moved(480, 412),
+        props.looking_glass().at(470, 430, 1.1),
+        comb().at(436, 446, 0.36, 78),
+        filled_atomiser(ROSE).at(512, 420, 0.55),
     )
 
 
@@ -135,24 +129,27 @@ def library_day():
 
 
 def gown_choice():
+    pose = Arm(), Arm(46, 52, "holding")
+    x, y = hand_position(pose)
+    gown = furniture.hanging_gown(SKY).fitted(x - 150, y - 10, 300, 420)
     return group(
         _room(
-            lighter(LILAC, 0.2), furniture.mirror().at(270, 420, 0.5), furniture.armoire().at(96, 420, 0.6)
+            lighter(LILAC, 0.2), furniture.mirror().at(300, 420, 0.48), furniture.armoire().at(96, 420, 0.6)
         ),
-        furniture.hatboxes().at(476, 470, 0.7),
-        _eyes_at(emma("happy", "wave", tilt=5, look=(3, 0)), 246, 176, 0.8),
-        twinkles(330, 120, 170, 260, 9, 13, seed=4),
-        furniture.hanging_gown(SKY).fitted(330, 190, 170, 290),
+        furniture.hatboxes().at(490, 460, 0.66),
+        _eyes_at(emma("happy", pose, tilt=5, look=(3, 0), held=gown), 236, 176, 0.8),
+        twinkles(400, 130, 110, 220, 8, 14, seed=4),
     )
 
 
 def carriage_ride():
     return group(
-        _outdoors(hazed(castle().at(270, 350, 0.5), 0.3)),
+        _outdoors(hazed(castle().at(350, 340, 0.5), 0.3)),
         paving(path("M-10,420 Q270,380 550,396 V490 H-10Z"), 50),
-        carriage().at(410, 340, 0.46),
-        pony().posed().at(262, 500, 0.5),
-        _eyes_at(emma("happy", "present", tilt=5, look=(3, 0)), 100, 250, 0.56),
+        ground_shadow(420, 426, 150, 16),
+        carriage().at(420, 330, 0.44),
+        pony().posed().mirrored().at(70, 530, 0.56),
+        _eyes_at(emma("laugh", "clasp", tilt=-7), 274, 250, 0.56),
     )
 
 

@@ -33,29 +33,30 @@ def board():
         (pearl(x, y, 4.4) for x, y, _ in outline.scaled(0.958, 0.932, about=(0, 4)).along(65)),
         tiara().at(0, -104, 0.95),
         ribbon(392, 62, BERRY, 6).moved(0, 92),
-        posy(BLUSH).at(0, 146, 0.9),
+        posy(BLUSH).at(0, 137, 0.85),
     )
 
 
 def zirvel_princess():
     return group(
-        lettering("Zirvel", 0, -48, 58, GOLD),
-        lettering("Princess", 0, 42, 104, ROSE),
-        sparkle(-150, -34, 15),
-        sparkle(168, -8, 11),
+        lettering("Zirvel", -85, -48, 62, mix(GOLD, BUTTER, 0.5), darker(VIOLET, 0.5)),
+        lettering("Princess", -184, 44, 104, mix(ROSE, BERRY, 0.45)),
+        sparkle(-122, -66, 13),
+        sparkle(128, -56, 11),
     )
 
 
-def _on_ribbon(word, x):
-    return text(word, x, 112, 47, linear(WHITE, BUTTER), TITLE_FONT, False, (darker(BERRY, 0.6), 3))
+def _on_ribbon(word, left, turn):
+    letters = text(word, 0, 0, 44, linear(WHITE, BUTTER), TITLE_FONT, False, (darker(BERRY, 0.6), 3), "start")
+    return letters.turned(turn, about=(75, 0)).moved(left, 111)
 
 
 def plendo():
-    return _on_ribbon("Plendo", -102).turned(1.6, about=(-102, 100))
+    return _on_ribbon("Plendo", -161, 1.6)
 
 
 def druvane():
-    return _on_ribbon("Druvane", 82).turned(-1.4, about=(82, 100))
+    return _on_ribbon("Druvane", -8, -1.4)
 
 
 def title():
