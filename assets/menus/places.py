@@ -6,6 +6,7 @@ Their canvases are as large as they can be without reaching another level's pict
 from beauty.tools import comb, filled_atomiser
 from cast.emma.outfit import rose_gown
 from cast.horse.skeleton import rig as pony
+from cast.princes import JOHN, prince
 from kit import *
 from scenery import *
 from shared.widgets import gilt, tiara
@@ -66,8 +67,8 @@ def bandstand():
         (column(13, 120).moved(x, -20) for x in (-65, 65)),
         dome(160, 60, VIOLET).moved(0, -140),
         harp().at(0, -18, 0.56),
-        good_notes()[0].fitted(-100, -112, 50, 60),
-        good_notes()[2].fitted(48, -84, 52, 60),
+        good_notes()[0].fitted(-96, -112, 50, 60),
+        good_notes()[2].fitted(43, -84, 52, 60),
     )
 
 
@@ -147,26 +148,27 @@ def stable():
         stroke(doorway, CREAM, 6),
         pony().posed().at(46, 104, 0.34).clipped(rect(-60, -150, 104, 120)),
         rounded(door, WOOD, stroke(door + path("M-46,-42 L46,0 M46,-42 L-46,0"), CREAM, 7)),
-        rounded(hay, GOLD, straws).moved(70, 0),
-        bush(blooms=ROSE).at(-70, 0, 0.3),
+        rounded(hay, GOLD, straws).moved(68, 0),
+        bush(blooms=ROSE).at(-68, 0, 0.3),
     )
 
 
 def princes_tower():
-    cameo = ellipse(0, -80, 42, 48)
+    cameo = ellipse(0, -62, 46, 52)
     return group(
-        (tower(32, 104, SKY).moved(x, 0) for x in (-52, 52)),
-        tower(62, 132, ROYAL, windows=0).scaled(1, 0.88),
+        (tower(32, 104, SKY).moved(x, 0) for x in (-51, 51)),
+        tower(58, 112, ROYAL, windows=0),
         battlement(112, 52),
-        gilt(ellipse(0, -80, 49, 55)),
+        gilt(ellipse(0, -62, 52, 58)),
         fill(cameo, radial(CREAM, SKY)),
-        tiara(ROYAL).at(0, -60, 0.7),
+        prince(JOHN, mood="Happy").at(0, 272, 0.395).clipped(cameo),
         stroke(cameo, ink(GOLD), 1.6),
+        tiara(ROYAL).at(0, -110, 0.56),
     )
 
 
 def photo_castle():
-    return group(castle().at(0, -4, 0.4), camera().at(0, -34, 0.78, -6), sparkle(40, -70, 17, BUTTER))
+    return group(castle().at(0, -4, 0.38), camera().at(0, -34, 0.78, -6), sparkle(40, -70, 17, BUTTER))
 
 
 # In the order of the levels: (drawing, width, height)
@@ -182,7 +184,13 @@ PLACES = [
 ]
 
 
+def haloed(art):
+    """In a white edge, which lifts what can be tapped off the landscape."""
+    hardened = '<feComponentTransfer><feFuncA type="linear" slope="7"/></feComponentTransfer>'
+    return group(art.silhouette(WHITE).blurred(1.7).filtered(hardened), art)
+
+
 def assets():
     for level, (draw, width, height) in enumerate(PLACES, 1):
-        art = group(ground_shadow(0, -3, width / 2, 8), draw())
+        art = group(ground_shadow(0, -3, width / 2, 8), haloed(draw()))
         yield picture(f"LevelScreen_level{level}.png", width, height, art.moved(width / 2, height - 5))

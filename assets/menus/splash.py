@@ -11,8 +11,9 @@ from .title import title
 def assets():
     poster = group(
         garden(),
-        ground_shadow(330, 1170, 340, 50),
-        pony().posed().at(600, 1190, 0.86),
+        ground_shadow(226, 1180, 200, 34),
+        ground_shadow(600, 1104, 190, 28),
+        pony().posed().at(584, 1150, 0.82),
         emma("happy", "wave", tilt=-4).mirrored().at(226, 1190, 0.86),
         title().at(384, 220, 1.16),
     )

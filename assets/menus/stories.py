@@ -5,6 +5,7 @@ from beauty.tools import comb, filled_atomiser
 from cast.emma import Arm, emma, hand_position
 from cast.horse.carriage import carriage
 from cast.horse.skeleton import rig as pony
+from cast.princes import ALEX, JOHN, WILLIAM, prince
 from dressup import furniture
 from kit import *
 from scenery import *
@@ -57,10 +58,10 @@ def messy_morning():
     return group(
         _room(BLUSH, _curtained_window(150, LILAC), props.bed().at(120, 490, 0.8)),
         furniture.sleeping_kitten().at(96, 446, 0.7),
+        props.feast_table(240).moved(440, 406),
+        props.looking_glass().at(470, 424, 1.1),
         _eyes_at(princess, 290, 180, 0.9),
-        props.feast_table(190).moved(480, 412),
-        props.looking_glass().at(470, 430, 1.1),
-        comb().at(436, 446, 0.36, 78),
+        comb().at(432, 440, 0.36, 78),
         filled_atomiser(ROSE).at(512, 420, 0.55),
     )
 
@@ -129,9 +130,9 @@ def library_day():
 
 
 def gown_choice():
-    pose = Arm(), Arm(46, 52, "holding")
+    pose = Arm(), Arm(56, 50, "holding")
     x, y = hand_position(pose)
-    gown = furniture.hanging_gown(SKY).fitted(x - 150, y - 10, 300, 420)
+    gown = furniture.hanging_gown(SKY).fitted(x - 190, y - 10, 380, 480)
     return group(
         _room(
             lighter(LILAC, 0.2), furniture.mirror().at(300, 420, 0.48), furniture.armoire().at(96, 420, 0.6)
@@ -147,16 +148,23 @@ def carriage_ride():
         _outdoors(hazed(castle().at(350, 340, 0.5), 0.3)),
         paving(path("M-10,420 Q270,380 550,396 V490 H-10Z"), 50),
         ground_shadow(420, 426, 150, 16),
-        carriage().at(420, 330, 0.44),
-        pony().posed().mirrored().at(70, 530, 0.56),
-        _eyes_at(emma("laugh", "clasp", tilt=-7), 274, 250, 0.56),
+        carriage().at(428, 330, 0.44),
+        pony().posed().mirrored().at(66, 506, 0.56),
+        _eyes_at(emma("laugh", "clasp", tilt=-7), 290, 262, 0.56),
     )
 
 
 def prince_choice():
+    suitors = [(JOHN, 270, 650), (ALEX, 122, 700), (WILLIAM, 424, 700)]
+    hearts = [(196, 92, 13, -16), (350, 88, 16, 14), (384, 122, 9, 20)]
     return group(
-        _room(SKY, _curtained_window(270, ROYAL)),
-        _eyes_at(emma("dreamy", "heart", tilt=5), 270, 190),
+        _room(SKY, (_curtained_window(x, ROYAL, evening_sky) for x in (130, 410))),
+        (
+            prince(who, mood="Happy", crown=number).at(x, y, 0.58)
+            for number, (who, x, y) in enumerate(suitors, 1)
+        ),
+        (solid(heart(0, 0, radius), ROSE).at(x, y, turn=turn) for x, y, radius, turn in hearts),
+        _eyes_at(emma("happy", "heart", tilt=5, look=(2, -2)), 270, 352, 0.66),
     )
 
 
