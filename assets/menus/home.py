@@ -66,4 +66,4 @@ def assets():
     yield centred_picture("Main_sound.png", 104, 104, round_button(ROSE, note, 104))
     for frame, spread in ((1, 1), (2, 0.45)):
         # Off its centre, so that the one that settles on the title leaves the letters free.
-        yield centred_picture(f"p6_Butterfly{frame}.png", 240, 220, butterfly(spread).at(44, 36, 1.25))
+        yield centred_picture(f"p6_Butterfly{frame}.png", 250, 220, butterfly(spread).at(44, 36, 1.25))

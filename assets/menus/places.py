@@ -54,8 +54,8 @@ def beauty_parlour():
         gabled_hall(100, 122, BERRY, lighter(BLUSH)),
         steps(184),
         looking_glass().at(0, -4, 0.58),
-        filled_atomiser(VIOLET).fitted(42, -82, 62, 84),
-        comb().turned(-14).fitted(-102, -104, 58, 106),
+        filled_atomiser(VIOLET).fitted(38, -82, 62, 84),
+        comb().turned(-14).fitted(-100, -104, 58, 106),
     )
 
 
@@ -65,7 +65,7 @@ def bandstand():
         glow(0, -70, 66, colour=CREAM),
         steps(166),
         (column(13, 120).moved(x, -20) for x in (-65, 65)),
-        dome(160, 60, VIOLET).moved(0, -140),
+        dome(160, 57, VIOLET).moved(0, -140),
         harp().at(0, -18, 0.56),
         good_notes()[0].fitted(-96, -112, 50, 60),
         good_notes()[2].fitted(43, -84, 52, 60),
@@ -107,7 +107,7 @@ def library():
         steps(164),
         (column(14, 106).moved(x, -20) for x in (-58, -36, 36, 58)),
         rounded(pediment, TEAL),
-        open_book().at(0, -146, 0.92),
+        open_book().at(0, -144, 0.92),
         book_pile().at(-60, 0, 0.52),
         book_pile().mirrored().at(68, 0, 0.38),
     )
@@ -123,10 +123,10 @@ def gown_pavilion():
     curtain = drape(84, 300, SKY).at(-68, -154, 0.44)
     return group(
         fill(rect(-64, -152, 128, 134), linear(BUTTER, CREAM)),
-        steps(148),
+        steps(142),
         curtain,
         curtain.mirrored(),
-        dome(140, 44, ROSE).moved(0, -154),
+        dome(138, 42, ROSE).moved(0, -154),
         dress_form.at(0, 8, 0.21).scaled(1.3, 1),
         sparkle(-30, -104, 9),
         sparkle(34, -90, 7),
@@ -157,7 +157,7 @@ def princes_tower():
     cameo = ellipse(0, -62, 46, 52)
     return group(
         (tower(32, 104, SKY).moved(x, 0) for x in (-51, 51)),
-        tower(58, 112, ROYAL, windows=0),
+        tower(54, 108, ROYAL, windows=0),
         battlement(112, 52),
         gilt(ellipse(0, -62, 52, 58)),
         fill(cameo, radial(CREAM, SKY)),
@@ -168,7 +168,7 @@ def princes_tower():
 
 
 def photo_castle():
-    return group(castle().at(0, -4, 0.38), camera().at(0, -34, 0.78, -6), sparkle(40, -70, 17, BUTTER))
+    return group(castle().at(0, -4, 0.38), camera().at(0, -38, 0.78, -6), sparkle(40, -70, 17, BUTTER))
 
 
 # In the order of the levels: (drawing, width, height)

@@ -155,16 +155,13 @@ def carriage_ride():
 
 
 def prince_choice():
-    suitors = [(JOHN, 270, 650), (ALEX, 122, 700), (WILLIAM, 424, 700)]
-    hearts = [(196, 92, 13, -16), (350, 88, 16, 14), (384, 122, 9, 20)]
+    suitors = [(ALEX, 262, 510), (WILLIAM, 470, 510), (JOHN, 366, 534)]
+    hearts = [(226, 110, 15, -16), (262, 78, 10, 14), (190, 84, 8, -24)]
     return group(
-        _room(SKY, (_curtained_window(x, ROYAL, evening_sky) for x in (130, 410))),
-        (
-            prince(who, mood="Happy", crown=number).at(x, y, 0.58)
-            for number, (who, x, y) in enumerate(suitors, 1)
-        ),
+        _room(SKY, _curtained_window(366, ROYAL, evening_sky)),
+        (prince(who, mood="Happy", crown=1).at(x, y, 0.385) for who, x, y in suitors),
         (solid(heart(0, 0, radius), ROSE).at(x, y, turn=turn) for x, y, radius, turn in hearts),
-        _eyes_at(emma("happy", "heart", tilt=5, look=(2, -2)), 270, 352, 0.66),
+        _eyes_at(emma("happy", "heart", tilt=6, look=(4, 0)), 124, 250, 0.7),
     )
 
 
