@@ -12,6 +12,7 @@ from .face import COMPLEXION, LINE, SKIN_LINE, SKIN_SHADE
 
 HEAD = (0, -735)  # where the origin of head space lies
 NECK = (0, -676)
+NECK_BASE = (0, -652)
 WAIST = (0, -512)
 SHOULDER = (47, -622)
 ELBOW = (75, -526)
@@ -20,7 +21,7 @@ WRIST = 84  # from the elbow
 
 BODY_LINE = 1.2 * LINE
 
-_TORSO = path(
+TORSO = path(
     "M0,-700 H14 C14,-680 12.6,-668 14.6,-657 C17,-646 34,-643 49,-637.4 C56,-634 56,-616 44,-602 "
     "C44,-570 32,-548 28,-514 L30,-490 H0"
 ).symmetric()
@@ -82,7 +83,7 @@ def torso():
     neck_line = path("M14,-700 C14,-680 12.6,-668 14.6,-657 C17,-646 34,-643 49,-637.4")
     return group(
         skin(
-            _TORSO,
+            TORSO,
             fill(chin_shadow, SKIN_SHADE, 0.8),
             glow(-8, -620, 26, 12, WHITE, 0.35),
             fill(collar_bone + collar_bone.mirrored(), SKIN_LINE, 0.5),

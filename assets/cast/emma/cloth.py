@@ -29,7 +29,7 @@ class Skirt:
     def row(self, down, start=-1, end=1):
         """The points of a line across it; `down` may be a function of `across`."""
         depth = down if callable(down) else lambda across: down
-        count = max(4, round(3 * self.folds * abs(end - start)))
+        count = max(4, round(4 * self.folds * abs(end - start)))
         places = (start + (end - start) * i / count for i in range(count + 1))
         return [self.point(across, depth(across)) for across in places]
 
@@ -42,11 +42,22 @@ class Skirt:
     def line(self, down, start=-1, end=1):
         return smooth(self.row(down, start, end), closed=False)
 
+    @staticmethod
+    def _spans(top, bottom):
+        """How far down two lines across it meet its left edge, and its right edge."""
+        return [[line(side) if callable(line) else line for line in (top, bottom)] for side in (-1, 1)]
+
     def band(self, top=0, bottom=1):
         """The outline of the cloth between two lines across it."""
-        high, low = (edge(1) if callable(edge) else edge for edge in (top, bottom))
+        left, right = self._spans(top, bottom)
         return patch(
-            self.row(top), self.column(1, high, low), self.row(bottom, 1, -1), self.column(-1, low, high)
+            self.row(top), self.column(1, *right), self.row(bottom, 1, -1), self.column(-1, *left[::-1])
+        )
+
+    def gore(self, left, right):
+        """The outline of the cloth between two lines down it."""
+        return patch(
+            self.row(0, left, right), self.column(right), self.row(1, right, left), self.column(left, 1, 0)
         )
 
     def creases(self, colour, top=0, bottom=1):
@@ -67,8 +78,13 @@ class Skirt:
 
     def frill(self, colour, top, bottom, lobes=22):
         """A gathered ruffle that hangs between two lines across it."""
-        hem = scalloped(self.line(bottom, 1, -1), lobes, 0.42)
-        shape = joined(self.line(top), hem)
+        left, right = self._spans(top, bottom)
+        shape = joined(
+            self.line(top),
+            smooth(self.column(1, *right), closed=False),
+            scalloped(self.line(bottom, 1, -1), lobes, 0.42),
+            smooth(self.column(-1, *left[::-1]), closed=False),
+        )
         roots = self.line(top, 1, -1).along(lobes + 1)
         pleats = (
             polygon([between(root[:2], end[:2], 0.25), end[:2]], closed=False)
@@ -123,11 +139,6 @@ def fabric(shape, colour, *details, depth=None):
     )
 
 
-def draped(art, shape, under):
-    """`art`, whose outline is `shape`, with the shadow that it casts on the outline `under`."""
-    return group(fill(shape.moved(1, 7), PLUM, 0.15).clipped(under), art)
-
-
 def piping(line, colour=GOLD, width=3):
     return group(
         stroke(line, ink(colour), width + 1.5),
@@ -165,19 +176,26 @@ def bow(x, y, size, colour, tails=1):
     return group(both(half), solid(knot, colour, line=line, depth=0)).moved(x, y)
 
 
+def posy(x, y, radius, colour):
+    """A rose between two leaves."""
+    return group((leaf(x, y, 2 * radius, turn) for turn in (-110, 110)), rose(x, y, radius, colour))
+
+
 # The right half of each neckline, from the middle to the armpit.
 NECKLINES = {
     "sweetheart": "M0,-594 C8,-610 32,-614 45,-604",
     "straight": "M0,-602 C14,-602 32,-604 45,-607",
     "scoop": "M0,-598 C20,-598 33,-614 35,-643 L45,-640 C43,-626 43,-614 45,-604",
     "vee": "M0,-586 C12,-602 26,-620 33,-644 L45,-640 C43,-626 43,-614 45,-604",
+    "high": "M0,-618 C10,-624 20,-634 24,-649 L45,-640 C43,-626 43,-614 45,-604",
     "square": "M0,-601 L29,-603 L33,-644 L45,-640 C43,-626 43,-614 45,-604",
 }
 
 
 def neckline(cut):
-    half = path(NECKLINES[cut].split(" L45")[0])
-    return half + half.mirrored()
+    """From one shoulder to the other."""
+    half = path(NECKLINES[cut].split(" L45")[0]).contours[0][0]
+    return Shape([([(-x, y) for x, y in half[:0:-1]] + half, False)])
 
 
 def bodice(colour, cut, *details, point=14):
@@ -205,3 +223,32 @@ def puff_sleeves(colour, cuff=WHITE, size=1):
         fabric(puff, colour, glow(56, -630, 14, 10, WHITE, 0.5), creases, depth=7),
     )
     return both(sleeve.scaled(size, about=(44, -618)))
+
+
+def flutter_sleeves(colour, size=1):
+    """Loose capes of cloth over the tops of her arms."""
+    cape = path(
+        "M37,-642 C62,-646 76,-626 88,-596 C80,-598 78,-588 69,-591 C62,-584 54,-592 46,-588 C42,-606 37,-622 37,-642Z"
+    )
+    folds = (
+        taper(path(each), [0, 2, 3]) for each in ("M44,-638 Q62,-620 69,-591", "M41,-636 Q52,-614 55,-588")
+    )
+    sleeve = fabric(cape, colour, (fill(fold, shade_of(colour, 0.4), 0.6) for fold in folds))
+    return both(sleeve.scaled(size**0.5, size, about=(38, -642)))
+
+
+def shoulder_ruffle(colour):
+    """A flounce that runs round both arms below her bare shoulders."""
+    return Skirt("M66,-622 C74,-612 78,-604 82,-594", folds=2, sag=17, ripple=0).frill(colour, 0, 1, 11)
+
+
+def shoulder_wrap(colour):
+    """A soft band from her breast round each arm."""
+    band = path("M0,-600 C20,-612 46,-616 65,-628 C74,-622 77,-610 75,-600 C52,-586 22,-584 0,-590Z")
+    folds = (taper(path(f"M4,-595 Q40,{y + 12} 74,{y}"), [0, 2.6, 0.4]) for y in (-619, -608))
+    return both(fabric(band, colour, (fill(fold, shade_of(colour, 0.45), 0.7) for fold in folds)))
+
+
+def sash(colour, width=14):
+    top, flare = -511 - width, 32 + width / 7
+    return fabric(path(f"M{-flare},{top} Q0,{top + 7} {flare},{top} L33,-510 Q0,-501 -33,-510Z"), colour)

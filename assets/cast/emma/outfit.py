@@ -72,3 +72,14 @@ def slippers():
         "C31,-4 28,-16 21,-22 L20,-4 H14 C14,-20 5,-34 11,-50Z"
     )
     return both(group(fabric(shoe, ROSE, depth=4), pearl(48, -20, 3.6)))
+
+
+def petticoat():
+    """What she wears under every dress."""
+    skirt = Skirt("M30,-516 C60,-480 80,-380 92,-270", folds=5, sag=16, ripple=5)
+    return group(
+        skirt.frill(WHITE, 0.88, 1, 14),
+        skirt.drawn(CREAM, bottom=0.9),
+        bodice(CREAM, "scoop", point=0),
+        bow(0, -594, 10, BLUSH),
+    )

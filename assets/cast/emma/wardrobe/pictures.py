@@ -1,0 +1,90 @@
+"""The wardrobe's thumbnails, and the pictures that fly from them to the princess."""
+
+import math
+
+from kit import *
+from shared.widgets import tile
+
+from .. import body, outfit
+from ..cloth import both
+from ..dressing import GROUND
+from ..figure import emma
+from . import CROWNS, DRESSES, EARRINGS, GLOVES, NECKLACES, SHOES, TRAINS, worn
+
+_SKELETON = (489, 73)  # where the dressing room puts her skeleton, with y upwards
+_STAND = mix(WHITE, LILAC, 0.2)
+
+
+def _whole_dress(dress):
+    return group(TRAINS[dress]() if dress in TRAINS else None, dress())
+
+
+def _dress_on_form(dress):
+    form = group(solid(body.TORSO, _STAND).clipped(rect(-70, -664, 140, 160)), pearl(0, -668, 15, GOLD))
+    return group(TRAINS[dress]() if dress in TRAINS else None, form, dress())
+
+
+def _gloves_on_hands(glove):
+    edge, fingers = body.forearm_edge("relaxed")
+    hand = group(fill(edge, _STAND), stroke(edge + fingers, darker(LILAC), 1), glove("relaxed"))
+    return both(hand.clipped(rect(-30, min(glove("relaxed").box.top, 44), 60, 200)).at(20, 0, turn=186))
+
+
+def _shoes_on_feet(shoe):
+    top = min(shoe().box.top + 2, -64)
+    foot = group(fill(body.LEG, _STAND), stroke(body.LEG, darker(LILAC), 1)).clipped(rect(0, top, 80, -top))
+    one = group(foot, shoe())
+    return group(one.moved(26, -30), one)
+
+
+def _pair_of_earrings(earring):
+    return group(earring().moved(-14, 0), earring().moved(14, 10))
+
+
+def _necklace_on_bust(necklace):
+    bust = path("M0,-14 H15 C15,-2 18,4 40,9 C46,30 26,54 0,56").symmetric()
+    return group(solid(bust, mix(VIOLET, LILAC, 0.2), line=1), necklace())
+
+
+# File name, items, how one is shown, its size on the panel, the scale the panel gives it, and the tile's colour.
+_THUMBNAILS = [
+    ("Dressup_Thumd_Dress{}.png", DRESSES, _dress_on_form, (152, 190), 1, LILAC),
+    ("Dressup_Thumb_Crown{}.png", CROWNS, lambda crown: crown(), (146, 128), 1, LILAC),
+    ("Dressup_Thumd_Glove{}.png", GLOVES, _gloves_on_hands, (144, 208), 0.8, SKY),
+    ("Dressup_Thumb_Shoes{}.png", SHOES, _shoes_on_feet, (148, 156), 1, BUTTER),
+    ("Dressup_Thumb_Earring{}.png", EARRINGS, _pair_of_earrings, (144, 180), 0.9, SKY),
+    ("Dressup_Thumb_Neckless{}.png", NECKLACES, _necklace_on_bust, (147, 112), 0.7, LILAC),
+]
+
+
+def _worn_gloves(glove):
+    return both(body.on_forearm(glove("relaxed"), 1))
+
+
+# File name, items, the first one's number, how one is worn, and where its flight ends in the dressing room.
+_FLIGHTS = [
+    ("Dressup_Use_Dress{}.png", [outfit.rose_gown, *DRESSES], 0, _whole_dress, (473, 436)),
+    ("Dressup_Use_Crown{}.png", [outfit.tiara, *CROWNS], 0, worn.crown, (481, 951)),
+    ("Dressup_Use_Glove{}.png", GLOVES, 1, _worn_gloves, (468, 656)),
+    ("Dressup_Use_Earring{}.png", EARRINGS, 1, worn.earrings, (482, 865)),
+    ("Dressup_Use_Neckless{}.png", NECKLACES, 1, worn.necklace, (478, 784)),
+]
+
+
+def _centred_on(name, art, place):
+    """A picture that lies exactly over the worn `art` when its centre is at that place of the dressing room."""
+    art = art.moved(GROUND[0] + _SKELETON[0] - place[0], GROUND[1] + place[1] - _SKELETON[1])
+    box = art.box.grown(1)
+    width, height = (2 * math.ceil(max(-low, high)) for low, high in zip(box[:2], box[2:]))
+    return centred_picture(name, width, height, art)
+
+
+def assets():
+    for name, items, shown, (width, height), scale, colour in _THUMBNAILS:
+        for number, item in enumerate(items, 1):
+            art = tile(width, height, shown(item), colour, margin=11).scaled(1 / scale)
+            yield picture(name.format(number), round(width / scale), round(height / scale), art)
+    for name, items, first, shown, end in _FLIGHTS:
+        for number, item in enumerate(items, first):
+            yield _centred_on(name.format(number), shown(item), end)
+    yield _centred_on("Dressup_Body2.png", emma(dress=outfit.petticoat, crown=None), (452, 582))

@@ -1,0 +1,23 @@
+"""Puts an item of the wardrobe where she wears it, in figure space. Each takes the item's drawing function."""
+
+from kit import *
+
+from ..body import NECK_BASE, on_head
+from ..cloth import both
+from ..face import EAR_LOBE
+
+
+def crown(item):
+    return on_head(item())
+
+
+def earrings(item):
+    return on_head(both(item().at(*EAR_LOBE, 1.1)))
+
+
+def necklace(item):
+    return item().moved(*NECK_BASE)
+
+
+def shoes(item):
+    return both(item())
