@@ -44,4 +44,4 @@ def room():
 
 def assets():
     yield backdrop("dressUpBg.png", room(), stretch=STRETCH)
-    yield centred_picture("ph4_v1_sahdow.png", 170, 44, ground_shadow(0, 0, 85, 22, 0.6))
+    yield centred_picture("ph4_v1_sahdow.png", 190, 46, ground_shadow(0, 0, 95, 23, 0.6))

@@ -24,24 +24,24 @@ def _dress_on_form(dress):
     return group(TRAINS[dress]() if dress in TRAINS else None, form, dress())
 
 
-def _gloves_on_hands(glove):
+def gloves_on_hands(glove):
     edge, fingers = body.forearm_edge("relaxed")
     hand = group(fill(edge, _STAND), stroke(edge + fingers, darker(LILAC), 1), glove("relaxed"))
     return both(hand.clipped(rect(-30, min(glove("relaxed").box.top, 44), 60, 200)).at(20, 0, turn=186))
 
 
-def _shoes_on_feet(shoe):
+def shoes_on_feet(shoe):
     top = min(shoe().box.top + 2, -64)
     foot = group(fill(body.LEG, _STAND), stroke(body.LEG, darker(LILAC), 1)).clipped(rect(0, top, 80, -top))
     one = group(foot, shoe())
     return group(one.moved(26, -30), one)
 
 
-def _pair_of_earrings(earring):
+def pair_of_earrings(earring):
     return group(earring().moved(-14, 0), earring().moved(14, 10))
 
 
-def _necklace_on_bust(necklace):
+def necklace_on_bust(necklace):
     bust = path("M0,-14 H15 C15,-2 18,4 40,9 C46,30 26,54 0,56").symmetric()
     return group(solid(bust, mix(VIOLET, LILAC, 0.2), line=1), necklace())
 
@@ -50,10 +50,10 @@ def _necklace_on_bust(necklace):
 _THUMBNAILS = [
     ("Dressup_Thumd_Dress{}.png", DRESSES, _dress_on_form, (152, 190), 1, LILAC),
     ("Dressup_Thumb_Crown{}.png", CROWNS, lambda crown: crown(), (146, 128), 1, LILAC),
-    ("Dressup_Thumd_Glove{}.png", GLOVES, _gloves_on_hands, (144, 208), 0.8, SKY),
-    ("Dressup_Thumb_Shoes{}.png", SHOES, _shoes_on_feet, (148, 156), 1, BUTTER),
-    ("Dressup_Thumb_Earring{}.png", EARRINGS, _pair_of_earrings, (144, 180), 0.9, SKY),
-    ("Dressup_Thumb_Neckless{}.png", NECKLACES, _necklace_on_bust, (147, 112), 0.7, LILAC),
+    ("Dressup_Thumd_Glove{}.png", GLOVES, gloves_on_hands, (144, 208), 0.8, SKY),
+    ("Dressup_Thumb_Shoes{}.png", SHOES, shoes_on_feet, (148, 156), 1, BUTTER),
+    ("Dressup_Thumb_Earring{}.png", EARRINGS, pair_of_earrings, (144, 180), 0.9, SKY),
+    ("Dressup_Thumb_Neckless{}.png", NECKLACES, necklace_on_bust, (147, 112), 0.7, LILAC),
 ]
 
 
