@@ -68,8 +68,10 @@ def giggle():
     labels = phoneme_labels("hee")
 
     def syllable(lift):
-        speech = voiced(labels, replace(EMMA, semitones=EMMA.semitones + lift), haste=2.3)[: samples(0.17)]
-        return scaled(speech, 1 / peak(speech), swell(len(speech) / samples(1), 0.55))
+        speech = voiced(labels, replace(EMMA, semitones=EMMA.semitones + lift), haste=2.5)[: samples(0.17)]
+        breath = scaled(hiss(0.1, 3000, 1.2), swell(0.1))
+        voice = scaled(speech, 1 / peak(speech), swell(len(speech) / samples(1), 0.55))
+        return mix((0, breath, 0.1), (0, voice, 1))
 
     beats = ((0, 5, 0.8), (0.15, 7, 1), (0.3, 6, 0.95), (0.45, 4.5, 0.8), (0.61, 3, 0.7), (0.78, 1.5, 0.5))
     return mix(*((start, syllable(lift), gain) for start, lift, gain in beats))

@@ -132,9 +132,9 @@ def shower():
     seconds, overlap = 3.0, 0.3
     whole = seconds + overlap
     water = mix(
-        (0, hiss(whole, 3800, 0.45), 1),
-        (0, band(crackle(whole, 260), 2200, 2.5), 0.6),
-        (0, bubbles(whole, 150, 700, 2200), 0.2),
+        (0, hiss(whole, 3200, 0.6), 0.7),
+        (0, band(crackle(whole, 260), 2200, 2.5), 0.9),
+        (0, bubbles(whole, 150, 700, 2200), 0.35),
     )
     # Unrelated noises add by power, so the two ends cross on square roots.
     crossing = [level**0.5 for level in curve((0, 0), (overlap, 1), (seconds, 1), (whole, 0))]
@@ -150,7 +150,7 @@ def rinsing():
     """A sip, a gargle and the water spat out."""
     gargle = scaled(bubbles(1.2, 90, 260, 620, seed=2), wobble(glide(1.2, 8, 10), 0.7), swell(1.3))
     sip = mix((0, whoosh(0.25, 1100, 2400), 0.3), (0.18, bubble(300, 0.14), 0.7))
-    return mix((0, sip, 1), (0.35, gargle, 0.5), (1.65, cork(260), 0.4), (1.68, splash(0.6), 0.8))
+    return mix((0, sip, 1), (0.35, gargle, 0.8), (1.65, cork(260), 0.4), (1.68, splash(0.6), 0.55))
 
 
 def toss():

@@ -44,7 +44,7 @@ def loudness(signal):
 
 def faded(signal, rise=0.002, fall=0.02):
     """The signal starting from and ending in silence, so that neither end clicks."""
-    result = list(signal)
+    result = array("f", signal)
     for index in range(samples(rise)):
         result[index] *= index / samples(rise)
     for index in range(samples(fall)):

@@ -51,17 +51,17 @@ def broken_chord(*tones):
 TRIAD = (0, 1, 2)
 
 # Who plays the melody: (instrument, force, octaves up).
-BELLS = [(Instrument.CELESTA, 92, 0)]
-FLUTE = [(Instrument.FLUTE, 74, 0)]
-CLARINET = [(Instrument.CLARINET, 72, -1)]
-MALLETS = [(Instrument.MARIMBA, 88, 0)]
-FLUTE_AND_BELLS = [(Instrument.FLUTE, 68, 0), (Instrument.CELESTA, 72, 0)]
-CLARINET_AND_BELLS = [(Instrument.CLARINET, 66, -1), (Instrument.CELESTA, 74, 0)]
+BELLS = [(Instrument.CELESTA, 106, 0)]
+FLUTE = [(Instrument.FLUTE, 68, 0)]
+CLARINET = [(Instrument.CLARINET, 76, -1)]
+MALLETS = [(Instrument.MARIMBA, 112, 0)]
+FLUTE_AND_BELLS = [(Instrument.FLUTE, 64, 0), (Instrument.CELESTA, 80, 0)]
+CLARINET_AND_BELLS = [(Instrument.CLARINET, 66, -1), (Instrument.CELESTA, 82, 0)]
 
 WALTZ_BASS = Figure(Instrument.BASS, 66, 0, "F2", ((0, 1.5, (0,)),), from_root=True)
 WALTZ_PLUCKS = Figure(Instrument.PIZZICATO, 48, 22, "G3", ((1, 0.5, TRIAD), (2, 0.5, TRIAD)))
-WALTZ_HARP = Figure(Instrument.HARP, 60, -26, "G3", broken_chord(0, 1, 2, 3, 2, 1))
-WALTZ_STRINGS = Figure(Instrument.STRINGS, 44, 12, "A3", ((0, 3, TRIAD),))
+WALTZ_HARP = Figure(Instrument.HARP, 38, -26, "G3", broken_chord(0, 1, 2, 3, 2, 1))
+WALTZ_STRINGS = Figure(Instrument.STRINGS, 38, 12, "A3", ((0, 3, TRIAD),))
 
 WALTZ_CALL = Strain(
     "E5:2 G5 | B5:1.5 A5:0.5 G5 | A5:2 C6 | G5:3 | F5 A5 F5 | E5:1.5 A5:0.5 C6 | A5 F#5 D5 | G5:2 F5",
@@ -92,9 +92,9 @@ WALTZ = Track(
 )
 
 STROLL_BASS = Figure(Instrument.BASS, 64, 0, "E2", ((0, 1.2, (0,)), (2, 1.2, (2,))), from_root=True)
-STROLL_PLUCKS = Figure(Instrument.PIZZICATO, 46, 22, "G3", ((1, 0.5, TRIAD), (3, 0.5, TRIAD)))
-STROLL_HARP = Figure(Instrument.HARP, 56, -26, "G3", broken_chord(0, 2, 3, 2, 1, 2, 3, 2))
-STROLL_STRINGS = Figure(Instrument.STRINGS, 42, 12, "A3", ((0, 4, TRIAD),))
+STROLL_PLUCKS = Figure(Instrument.PIZZICATO, 50, 22, "G3", ((1, 0.5, TRIAD), (3, 0.5, TRIAD)))
+STROLL_HARP = Figure(Instrument.HARP, 36, -26, "G3", broken_chord(0, 2, 3, 2, 1, 2, 3, 2))
+STROLL_STRINGS = Figure(Instrument.STRINGS, 37, 12, "A3", ((0, 4, TRIAD),))
 
 STROLL_SKIP = Strain(
     "E5:0.5 G5:0.5 G5 A5:0.5 G5:0.5 E5 | C5:0.5 E5:0.5 E5 D5:0.5 C5:0.5 A4 |"
@@ -144,11 +144,19 @@ def arranged(track):
     return parts, start
 
 
+def resting_from(beat, part):
+    notes = [
+        note._replace(length=min(note.length, beat - note.beat)) for note in part.notes if note.beat < beat
+    ]
+    return part._replace(notes=notes)
+
+
 def render_track(path, track):
+    """Everyone rests on the last beat. An MP3's two ends never match exactly, so they meet in that breath."""
     parts, beats = arranged(track)
-    stereo = score.performed(parts, track.tempo)
+    stereo = score.performed([resting_from(beats - 1, part) for part in parts], track.tempo)
     loop = synth.looped(stereo, 2 * mastering.samples(beats * 60 / track.tempo))
-    mastering.write_mp3(path, loop, track.loudness, channels=2)
+    mastering.write_mp3(path, mastering.faded(loop), track.loudness, channels=2)
 
 
 def assets():

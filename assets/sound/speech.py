@@ -39,11 +39,11 @@ class Speaker:
     pace: float
 
 
-NARRATOR = Speaker(semitones=1.5, timbre=1.02, liveliness=1.8, pace=0.92)
-EMMA = Speaker(semitones=6.5, timbre=1.14, liveliness=2.2, pace=0.95)
-ALEX = Speaker(semitones=-5, timbre=0.89, liveliness=1.8, pace=0.92)
-JOHN = Speaker(semitones=-8, timbre=0.84, liveliness=1.6, pace=0.88)
-WILLIAM = Speaker(semitones=-3, timbre=0.92, liveliness=2.0, pace=0.95)
+NARRATOR = Speaker(semitones=1, timbre=1.0, liveliness=2.8, pace=0.84)
+EMMA = Speaker(semitones=5, timbre=1.07, liveliness=3.4, pace=0.84)
+ALEX = Speaker(semitones=-5, timbre=0.89, liveliness=2.8, pace=0.82)
+JOHN = Speaker(semitones=-8, timbre=0.84, liveliness=2.4, pace=0.78)
+WILLIAM = Speaker(semitones=-3, timbre=0.92, liveliness=3.2, pace=0.82)
 
 
 def _lexicon_entry(word, syllables):
