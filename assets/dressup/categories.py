@@ -1,7 +1,7 @@
 """The six kinds of thing to wear, as buttons of the wardrobe and as tasks of the checklist."""
 
 from cast.emma.wardrobe import CROWNS, DRESSES, EARRINGS, GLOVES, NECKLACES, SHOES
-from cast.emma.wardrobe.pictures import gloves_on_hands, necklace_on_bust, pair_of_earrings, shoes_on_feet
+from cast.emma.wardrobe.pictures import gloves_on_hands, necklace_laid_out, pair_of_earrings, shoes_on_feet
 from kit import *
 from shared.checklist import checklist_button, checklist_sheet
 from shared.widgets import gilt
@@ -20,7 +20,7 @@ def emblems():
         gloves_on_hands(GLOVES[1]),
         shoes_on_feet(SHOES[1]),
         pair_of_earrings(EARRINGS[1]),
-        necklace_on_bust(NECKLACES[19]),
+        necklace_laid_out(NECKLACES[19]),
     )
 
 

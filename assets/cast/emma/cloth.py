@@ -202,7 +202,7 @@ def bodice(colour, cut, *details, point=14):
     """Down to the waist, where it dips by `point` in the middle."""
     sides = f" C49,-578 35,-550 31,-514 C22,-512 10,{-512 + 0.7 * point} 0,{-510 + point}"
     seam = taper(path("M24,-596 C26,-570 16,-545 13,-510"), [0, 1.4, 1])
-    sheen = glow(-17, -584, 17, 15, lighter(colour, 0.8), 0.6)
+    sheen = glow(-15, -572, 17, 44, lighter(colour, 0.7), 0.45)
     shape = path(NECKLINES[cut] + sides).symmetric()
     return fabric(shape, colour, sheen, fill(seam + seam.mirrored(), darker(colour, 0.35), 0.6), details)
 
@@ -210,7 +210,7 @@ def bodice(colour, cut, *details, point=14):
 def puff_sleeves(colour, cuff=WHITE, size=1):
     """Round about the shoulder joint, so that the arm can swing inside."""
     puff = path(
-        "M39,-637 C52,-650 80,-642 83,-618 C84,-606 78,-599 70,-597 L46,-591 C38,-600 35,-622 39,-637Z"
+        "M40,-636 C52,-650 80,-642 83,-618 C84,-606 78,-599 70,-597 Q59,-591 47,-591 C36,-598 34,-625 40,-636Z"
     )
     gathers = (
         "M42,-634 C50,-626 53,-610 52,-594",

@@ -82,7 +82,7 @@ def _admire_dress(act):
 
 def _admire_crown(act):
     """Looks up and shows it off with both hands."""
-    act.arms((0.55, 52, 128), (0.95, 46, 136), (1.35, 52, 128), (1.8, 46, 134))
+    act.arms((0.55, 58, 100), (0.95, 54, 112), (1.35, 58, 100), (1.8, 54, 110))
     act.tilt((0.6, -5), (1.2, 5), (1.8, -3)).look((0.25, 0, -3.6), (1.1, 0, -3.6), (1.3, 0, 0))
     act.moods((0.15, "surprised"), (0.8, "happy"), (1.35, "laugh"), (1.85, "happy"), (2.2, "smile"))
     for side in SIDES:
@@ -100,7 +100,7 @@ def _admire_gloves(act):
 
 def _admire_earrings(act):
     """Shakes them, and lifts a hand to one."""
-    act.arm(1, (0.6, 20, 150), (1.2, 22, 156), (1.8, 20, 150)).open_hand(1, 0.3, 2.1)
+    act.arm(1, (0.6, 26, 134), (1.2, 28, 139), (1.8, 26, 134)).open_hand(1, 0.3, 2.1)
     act.tilt((0.5, -8), (0.85, -4), (1.15, -9), (1.45, -4), (1.8, -8)).sway((0.6, -1.2), (1.8, -1))
     act.look((0.35, 4.2, 1.5), (1.3, 4.2, 1.5), (1.5, 0, 0))
     act.moods((0.3, "happy"), (1.4, "dreamy"), (2.05, "smile"))

@@ -89,9 +89,9 @@ def iris(side):
         (stroke(ray.scaled(1, 1.14), WHITE, 0.45, 0.4) for ray in rays),
         stroke(ball, deep, 1.2),
         fill(ellipse(0, -0.6, 7, 8), mix(deep, "#1c0f2c", 0.75)),
-        fill(ellipse(-4.8, -4.8, 3.9, 4.1), WHITE),
-        fill(ellipse(5, 5, 1.9), WHITE, 0.95),
-        sparkle(5.4, -4.6, 2.2).faded(0.85),
+        fill(ellipse(-4.6, -3.8, 3.8, 4), WHITE),
+        fill(ellipse(5, 5.6, 1.9), WHITE, 0.95),
+        sparkle(5.6, -3.6, 2.2).faded(0.85),
     ).moved(*iris_centre(side))
 
 
@@ -150,7 +150,7 @@ def lid(state, side):
         cover = _at_eye(_OPENING.scaled(1.16), side)
         return group(_skin().clipped(cover), _at_eye(_lashes(shape), side))
     cover = _at_eye(path(shape.edge + " L22,0 C22,-26 -20,-26 -19,7Z"), side)
-    shadow = stroke(edge.moved(0, 1.6), PLUM, 5, 0.17).clipped(_OPENING)
+    shadow = stroke(edge.moved(0, 1.2), PLUM, 4.6, 0.17).clipped(_OPENING)
     crease = taper(path("M-12,-12 C-6,-20.5 7,-21.5 15,-14"), [0.1, 0.95, 0.1])
     lines = group(
         fill(crease, SKIN_LINE, 0.6),
@@ -175,7 +175,7 @@ def _dimples(x, y):
 
 
 def _closed_mouth(half_lips, line):
-    return group(_lips(path(half_lips).symmetric()), fill(taper(path(line), [0.7, 1.3, 1.3, 0.7]), ink(LIP)))
+    return group(_lips(path(half_lips).symmetric()), fill(taper(path(line), [0.9, 1.5, 1.5, 0.9]), ink(LIP)))
 
 
 def _open_mouth(half_lips, half_opening, *inside):
@@ -213,10 +213,10 @@ def mouth(state, teeth=WHITE):
     drawings = {
         "smile": lambda: group(
             _closed_mouth(
-                "M0,-0.4 C2,-2.2 4,-1.8 6,-1.2 C9,-0.6 12,-1.2 14,-2.4 C11,4 6,8 0,8",
-                "M-15,-3 C-8,3.8 8,3.8 15,-3",
+                "M0,0.6 C2,-1 4,-0.8 6,-0.6 C9,-0.4 12,-1.4 15,-3.6 C12,4.6 6.6,8.8 0,8.8",
+                "M-16.6,-4.8 C-9,6 9,6 16.6,-4.8",
             ),
-            _dimples(15.2, -3.2),
+            _dimples(16.8, -5),
         ),
         "grin": lambda: group(
             _open_mouth(

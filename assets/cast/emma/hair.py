@@ -71,7 +71,7 @@ class Lock:
                 (self._shine(place, colour, gleam) for place in shines),
                 (fill(self.streak(across, 0.04, *span), HAIR_DEEP, 0.5) for across, *span in strands),
             ).clipped(outline),
-            stroke(outline, HAIR_LINE, 0.85 * LINE, 0.9),
+            stroke(outline, HAIR_LINE, 0.8 * LINE, 0.8),
         )
 
     def _shine(self, place, colour, gleam):
@@ -116,7 +116,7 @@ _FRINGE = [
     ),
 ]
 _WISP = "M-19,-66 C-25,-54 -20,-41 -8,-33", [1, 4.4, 3.4, 0]
-_TENDRIL = "M58,-32 C63,-14 61,-2 59,8 C57.6,16 56,22 52,27", [9, 10, 8, 5, 0]
+_TENDRIL = "M58,-34 C64,-16 63,-2 60.6,8 C58.6,16 58,24 53,31", [13, 13, 9, 5, 0]
 
 # Each is (middle, widths, where it shines), on the right and from back to front.
 _TRESSES = [

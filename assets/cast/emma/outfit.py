@@ -52,16 +52,25 @@ def rose_gown():
 @cache
 def tiara():
     """In head space."""
-    band = path(
-        "M0,-132 C5,-120 10,-112 16,-108 C20,-110 23,-114 25,-119 C27,-110 30,-104 34,-101 "
-        "C38,-101 41,-103 44,-106 C44,-98 43,-90 41,-83 C28,-90 14,-92 0,-92"
+    points = path(
+        "M0,-133 C3,-126 13,-122 14,-111 C19,-110 24,-114 26,-120 C30,-114 34,-109 33,-102 "
+        "C38,-100 43,-103 46,-107 C47,-98 45,-90 42,-83 C28,-90 14,-92 0,-92"
     ).symmetric()
+    polish = linear(lighter(BUTTER), GOLD, mix(GOLD, ORANGE, 0.6), GOLD, start=(0.2, 0), end=(0.6, 1))
+    engraving = path("M3,-98 C12,-98 15,-108 19,-105 M30,-95 C34,-98 38,-94 41,-99")
+    band = path("M-42,-84 C-20,-95 20,-95 42,-84")
     return group(
-        solid(band, GOLD, line=1.3, depth=3),
-        piping(path("M-41,-84 C-20,-95 20,-95 41,-84"), width=3),
-        gem(heart(0, -108, 7), ROSE),
-        pearl(0, -133, 3.8),
-        both(group(pearl(25, -120, 3.2), pearl(44, -107, 2.8), gem(ellipse(25, -101, 3), SKY))),
+        fill(points, polish),
+        stroke(points, lighter(BUTTER), 4.4, 0.7).clipped(points),
+        stroke(points, ink(GOLD), 1.1),
+        both(stroke(engraving, darker(GOLD, 0.4), 0.8)),
+        piping(band, width=5),
+        beads(band, 15, 2.1, BLUSH),
+        pearl(0, -122, 2),
+        stroke(heart(0, -109, 9), darker(GOLD, 0.3), 1),
+        gem(heart(0, -109, 7.6), ROSE),
+        pearl(0, -134, 3.8),
+        both(group(pearl(26, -121, 3.2), pearl(46, -108, 2.8), gem(ellipse(25, -104, 3.4, 4.4), SKY))),
     )
 
 

@@ -12,7 +12,7 @@ from .wardrobe import earrings, necklaces, worn
 SIZE = 0.92  # her crown stays below the title
 IDLE = 1.33  # the home screen queues two idles every 2.66 seconds
 
-_BOUQUET_ARM = Arm(8, -100, "holding")
+_BOUQUET_ARM = Arm(12, -84, "holding")
 _STANCE = {
     "arm_left": _BOUQUET_ARM.shoulder,
     "forearm_left": _BOUQUET_ARM.elbow,
@@ -24,10 +24,10 @@ _STANCE = {
 
 def _bouquet():
     """Held at the origin."""
-    blooms = ((-21, -42, 14, BUTTER), (20, -44, 14, LILAC), (0, -58, 14, WHITE))
+    blooms = ((-25, -40, 17, BUTTER), (24, -42, 17, SKY), (0, -60, 17, WHITE))
     return group(
         (stroke(path(f"M{-0.4 * x},34 L{x},-36"), darker(LEAF), 3) for x in (-16, 0, 16)),
-        (leaf(0, -24, 52, turn) for turn in (-88, -42, 42, 88)),
+        (leaf(0, -26, 60, turn) for turn in (-88, -42, 42, 88)),
         (flower(x, y, radius, colour) for x, y, radius, colour in blooms),
         rose(0, -35, 15, BERRY),
         bow(0, 14, 17, SKY, 1.6),

@@ -47,7 +47,7 @@ def lace_mitt(hand):
     net = (path(f"M-20,{y} l40,{rise}") for y in range(0, 140, 7) for rise in (-30, 30))
     return group(
         lace(_across(32), 5, 3.6, LILAC),
-        lace(path(f"M-12,{_KNUCKLES} H13"), 6, 2.6, LILAC),
+        lace(path(f"M-9,{_KNUCKLES} H15"), 6, 2.6, LILAC),
         _glove(hand, LILAC, 32, (stroke(each, VIOLET, 0.7) for each in net), bottom=_KNUCKLES, opacity=0.75),
         rose(0, WRIST, 7.5, VIOLET),
     )

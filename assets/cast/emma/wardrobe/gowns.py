@@ -16,16 +16,16 @@ def ruffle_gown():
     def tier(hem_x, hem_y, lobes, colour):
         """Each is a little skirt of its own, so that it stands out from the one below."""
         skirt = Skirt(
-            f"M30,-516 C{0.5 * hem_x},-506 {0.8 * hem_x},{0.5 * hem_y - 240} {hem_x},{hem_y}", folds=7
+            f"M30,-516 C76,-504 {hem_x - 16},{hem_y - 0.36 * (hem_y + 516)} {hem_x},{hem_y}", folds=7
         )
         shadow = stroke(skirt.line(1, -0.85, 0.85).moved(0, 14), ROYAL, 18, 0.22)
         trimming = shadow, lace(skirt.line(1), 3 * lobes, 5.5).moved(0, 6)
         return trimming if hem_y < -110 else None, skirt.frill(colour, 0, 1, lobes)
 
     deep, pale = mix(SKY, ROYAL, 0.3), mix(SKY, WHITE, 0.5)
-    tiers = (192, -104, 20, deep), (178, -186, 18, pale), (158, -268, 16, deep), (134, -348, 14, pale)
+    tiers = (192, -104, 20, deep), (178, -186, 18, pale), (158, -268, 16, deep), (138, -348, 14, pale)
     return group(
-        (tier(*each) for each in (*tiers, (104, -428, 11, SKY))),
+        (tier(*each) for each in (*tiers, (112, -428, 11, SKY))),
         bodice(SKY, "straight", beads(path("M0,-570 V-530"), 4, 3)),
         sash(WHITE),
         bow(0, -514, 30, WHITE, 1.4),

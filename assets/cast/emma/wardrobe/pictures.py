@@ -6,17 +6,13 @@ from kit import *
 from shared.widgets import tile
 
 from .. import body, outfit
-from ..cloth import both
+from ..cloth import both, piping
 from ..dressing import GROUND
 from ..figure import emma
 from . import CROWNS, DRESSES, EARRINGS, GLOVES, NECKLACES, SHOES, TRAINS, worn
 
 _SKELETON = (489, 73)  # where the dressing room puts her skeleton, with y upwards
 _STAND = mix(WHITE, LILAC, 0.2)
-
-
-def _whole_dress(dress):
-    return group(TRAINS[dress]() if dress in TRAINS else None, dress())
 
 
 def _dress_on_form(dress):
@@ -26,8 +22,11 @@ def _dress_on_form(dress):
 
 def gloves_on_hands(glove):
     edge, fingers = body.forearm_edge("relaxed")
-    hand = group(fill(edge, _STAND), stroke(edge + fingers, darker(LILAC), 1), glove("relaxed"))
-    return both(hand.clipped(rect(-30, min(glove("relaxed").box.top, 44), 60, 200)).at(20, 0, turn=186))
+    drawn = glove("relaxed")
+    hand = group(fill(edge, _STAND), stroke(edge + fingers, darker(LILAC), 1))
+    return both(
+        group(hand.clipped(rect(-30, drawn.box.top + 16, 60, 200)), drawn).scaled(1, -1).at(20, 0, turn=3)
+    )
 
 
 def shoes_on_feet(shoe):
@@ -41,9 +40,10 @@ def pair_of_earrings(earring):
     return group(earring().moved(-14, 0), earring().moved(14, 10))
 
 
-def necklace_on_bust(necklace):
-    bust = path("M0,-14 H15 C15,-2 18,4 40,9 C46,30 26,54 0,56").symmetric()
-    return group(solid(bust, mix(VIOLET, LILAC, 0.2), line=1), necklace())
+def necklace_laid_out(necklace):
+    """With the string that goes round the back of her neck."""
+    front = necklace()
+    return group(piping(path(f"M-16,{front.box.top + 4} c0,-9 32,-9 32,0"), width=1), front)
 
 
 # File name, items, how one is shown, its size on the panel, the scale the panel gives it, and the tile's colour.
@@ -53,7 +53,7 @@ _THUMBNAILS = [
     ("Dressup_Thumd_Glove{}.png", GLOVES, gloves_on_hands, (144, 208), 0.8, SKY),
     ("Dressup_Thumb_Shoes{}.png", SHOES, shoes_on_feet, (148, 156), 1, BUTTER),
     ("Dressup_Thumb_Earring{}.png", EARRINGS, pair_of_earrings, (144, 180), 0.9, SKY),
-    ("Dressup_Thumb_Neckless{}.png", NECKLACES, necklace_on_bust, (147, 112), 0.7, LILAC),
+    ("Dressup_Thumb_Neckless{}.png", NECKLACES, necklace_laid_out, (147, 112), 0.7, MINT),
 ]
 
 
@@ -63,7 +63,7 @@ def _worn_gloves(glove):
 
 # File name, items, the first one's number, how one is worn, and where its flight ends in the dressing room.
 _FLIGHTS = [
-    ("Dressup_Use_Dress{}.png", [outfit.rose_gown, *DRESSES], 0, _whole_dress, (473, 436)),
+    ("Dressup_Use_Dress{}.png", [outfit.rose_gown, *DRESSES], 0, lambda dress: dress(), (473, 436)),
     ("Dressup_Use_Crown{}.png", [outfit.tiara, *CROWNS], 0, worn.crown, (481, 951)),
     ("Dressup_Use_Glove{}.png", GLOVES, 1, _worn_gloves, (468, 656)),
     ("Dressup_Use_Earring{}.png", EARRINGS, 1, worn.earrings, (482, 865)),
