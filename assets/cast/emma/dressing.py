@@ -81,12 +81,11 @@ def _admire_dress(act):
 
 
 def _admire_crown(act):
-    """Looks up and shows it off with both hands."""
-    act.arms((0.55, 58, 100), (0.95, 54, 112), (1.35, 58, 100), (1.8, 54, 110))
-    act.tilt((0.6, -5), (1.2, 5), (1.8, -3)).look((0.25, 0, -3.6), (1.1, 0, -3.6), (1.3, 0, 0))
+    """Looks up and lifts a hand to it, with the other on her hip."""
+    act.arm(1, (0.55, 64, 104), (0.95, 62, 114), (1.35, 64, 104), (1.8, 62, 112)).open_hand(1, 0.28, 2.1)
+    act.arm(-1, (0.5, 28, -88), (1.85, 30, -92)).sway((0.6, -1.2), (1.8, -1.4))
+    act.tilt((0.6, 6), (1.2, 2), (1.8, 6)).look((0.25, 0, -3.6), (1.1, 0, -3.6), (1.3, 0, 0))
     act.moods((0.15, "surprised"), (0.8, "happy"), (1.35, "laugh"), (1.85, "happy"), (2.2, "smile"))
-    for side in SIDES:
-        act.open_hand(side, 0.28, 2.1)
 
 
 def _admire_gloves(act):

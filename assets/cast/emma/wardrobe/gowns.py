@@ -132,14 +132,16 @@ def starlight_gown():
     veil = path(
         "M-30,-516 H30 C50,-490 64,-450 76,-410 C30,-300 -70,-210 -168,-168 C-124,-320 -70,-480 -30,-516Z"
     )
-    strap = path("M-45,-604 C-10,-606 20,-620 33,-646 L50,-639 C46,-624 44,-612 45,-600 L0,-580Z")
+    strap = path(
+        "M-45,-604 C-10,-606 20,-620 33,-646 L50,-639 C46,-624 44,-612 45,-600 C24,-580 -20,-580 -45,-596Z"
+    )
     return group(
         fabric(skirt.band(), NIGHT, dusk, skirt.creases(mix(NIGHT, VIOLET, 0.6)), stars),
         piping(skirt.line(1), width=4),
         fill(veil, linear((0, LILAC, 0.25), (1, WHITE, 0.45))).clipped(skirt.band()),
         beads(path("M74,-406 C30,-300 -70,-210 -154,-174"), 34, 3, BUTTER),
-        fabric(strap, NIGHT, depth=0),
         bodice(NIGHT, "straight", (sparkle(x, y, 5) for x, y in ((-20, -560), (14, -578), (10, -542)))),
+        fabric(strap, mix(NIGHT, LILAC, 0.4), stroke(path("M-30,-600 Q24,-598 42,-638"), NIGHT, 1.6, 0.6)),
         piping(path("M-45,-606 C-10,-606 20,-620 33,-645")),
         sash(GOLD, 9),
         moon().at(0, -514, 2),

@@ -1,11 +1,11 @@
-"""The twenty necklaces, drawn about the origin, which is the base of her neck. Her neck is 32 wide there."""
+"""The twenty necklaces, drawn about the origin, which is the base of her neck."""
 
 from kit import *
 
 from ..cloth import beads, both, bow, lace, piping
 from .charms import *
 
-_CHOKER = path("M-14,-5 Q0,2 14,-5")
+_CHOKER = path("M-12.6,-5 Q0,1 12.6,-5")
 
 
 def _loop(depth):

@@ -16,7 +16,7 @@ def earrings(item):
 
 
 def necklace(item):
-    return item().moved(*NECK_BASE)
+    return item().at(*NECK_BASE, 1.12)
 
 
 def shoes(item):
