@@ -7,7 +7,7 @@ from kit import *
 from scenery import BLOSSOM, foliage, hazed
 from shared.widgets import gilt, round_button
 
-from .ornaments import butterfly, quavers
+from .ornaments import butterfly
 
 
 def bough():
@@ -53,6 +53,12 @@ def play_button():
     )
 
 
+def music_sign():
+    heads = (ellipse(0, 0, 8.5, 6.5).at(*place, turn=-22) for place in ((-14, 16), (11, 11)))
+    stems = path("M-10,15 V-17 L19,-23 V10 H15 V-12 L-6,-7.5 V15Z")
+    return group(fill(each, WHITE) for each in (stems, *heads))
+
+
 def parked_carriage():
     """Its picture's centre is near the window's edge, so it stands left of it, with its door under Play."""
     return group(ground_shadow(0, 212, 300, 30), hazed(carriage(), 0.15)).at(-26, 34, 0.62)
@@ -62,8 +68,7 @@ def assets():
     yield centred_picture("Mn_cart.png", 430, 380, parked_carriage())
     yield picture("Mn_TreeBranch.png", 360, 280, bough())
     yield centred_picture("MN_playBtn.png", 184, 184, play_button())
-    note = quavers(-2, 0, 44).silhouette(WHITE)
-    yield centred_picture("Main_sound.png", 104, 104, round_button(ROSE, note, 104))
+    yield centred_picture("Main_sound.png", 104, 104, round_button(ROSE, music_sign(), 104))
     for frame, spread in ((1, 1), (2, 0.45)):
         # Off its centre, so that the one that settles on the title leaves the letters free.
         yield centred_picture(f"p6_Butterfly{frame}.png", 250, 220, butterfly(spread).at(44, 36, 1.25))

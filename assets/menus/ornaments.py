@@ -66,18 +66,3 @@ def butterfly(spread=1, colour=ROSE):
         solid(taper(path("M-18,3 Q6,2 32,12"), (9, 12, 9, 3)), VIOLET, line=2, depth=0),
         pearl(-22, 3, 9, VIOLET),
     ).turned(18)
-
-
-def quavers(x, y, size, colour=VIOLET, turn=0):
-    """Two beamed notes, `size` tall."""
-    heads = (ellipse(0, 0, 19, 14).at(*place, turn=-22) for place in ((-28, 36), (30, 24)))
-    stems = path("M-18,34 V-38 L48,-52 V22 H40 V-28 L-10,-17 V34Z")
-    shapes = [stems, *heads]
-    return group(
-        (stroke(each, ink(colour), 6) for each in shapes),
-        (
-            fill(each, linear(lighter(colour), colour, start=(0, -50), end=(0, 40), absolute=True))
-            for each in shapes
-        ),
-        (glow(*place, 10, 6) for place in ((-33, 30), (25, 18))),
-    ).at(x, y, size / 100, turn)

@@ -155,11 +155,12 @@ def carriage_ride():
 
 
 def prince_choice():
-    suitors = [(ALEX, 262, 510), (WILLIAM, 470, 510), (JOHN, 366, 534)]
-    hearts = [(226, 110, 15, -16), (262, 78, 10, 14), (190, 84, 8, -24)]
+    suitors = [(ALEX, 264, 458), (WILLIAM, 466, 458), (JOHN, 366, 474)]
+    hearts = [(176, 128, 15, 16), (204, 92, 10, 20), (146, 104, 8, -24)]
     return group(
         _room(SKY, _curtained_window(366, ROYAL, evening_sky)),
-        (prince(who, mood="Happy", crown=1).at(x, y, 0.385) for who, x, y in suitors),
+        (ground_shadow(x, y - 3, 60, 11) for _, x, y in suitors),
+        (prince(who, mood="Happy", crown=1).at(x, y, 0.365) for who, x, y in suitors),
         (solid(heart(0, 0, radius), ROSE).at(x, y, turn=turn) for x, y, radius, turn in hearts),
         _eyes_at(emma("happy", "heart", tilt=6, look=(4, 0)), 124, 250, 0.7),
     )

@@ -44,4 +44,4 @@ def card(scene):
 
 def assets():
     for phase, draw in STORIES.items():
-        yield centred_picture(f"Starting_Story_Back{phase}.png", 620, 860, card(draw()))
+        yield centred_picture(f"Starting_Story_Back{phase}.png", 620, 866, card(draw()))
