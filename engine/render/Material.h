@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Texture;
+
+/// Pictures are premultiplied by their alpha; these are the blend factors for (source, destination).
+enum class Blend {
+    Normal,    ///< one, one minus source alpha
+    Additive,  ///< one, one
+    Erase,     ///< zero, one minus source alpha: clears what lies under the picture
+};
+
+/// A GL program of the standard vertex stage and a fragment shader, which receives `v_texCoord`, `v_colour`
+/// and the sampler `u_texture`. The renderer owns all programs.
+class Program {
+public:
+    explicit Program(const std::string& fragmentSource);
+    Program(const Program&) = delete;
+    ~Program();
+
+    void use() const;
+    void setUniform(const char* name, float value) const;
+    /// Nine floats in storage order.
+    void setUniform(const char* name, const std::array<std::array<float, 3>, 3>& matrix) const;
+
+private:
+    unsigned id_;
+};
+
+/// One node's use of a program: `setUniforms` runs each time the node is drawn.
+struct ShaderState {
+    const Program* program = nullptr;
+    std::function<void(const Program&)> setUniforms;
+};
+
+/// Quads that follow each other with the same material are drawn in one call.
+struct Material {
+    std::shared_ptr<Texture> texture;
+    Blend blend = Blend::Normal;
+    const ShaderState* shader = nullptr;
+
+    friend bool operator==(const Material&, const Material&) = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kTintedSource = R"(
+precision mediump float;
+varying vec2 v_texCoord;
+varying vec4 v_colour;
+uniform sampler2D u_texture;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_colour; })";
+
+// Most of what is drawn has no tint, and software renderers have a fast path for exactly this shader.
+constexpr const char* kPlainSource = R"(
+precision mediump float;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord); })";
+
+}  // namespace
+
+Colour faded(Colour tint, float alpha) {
+    const float factor = std::clamp(alpha, 0.0f, 1.0f);
+    const auto scaled = [factor](int channel) {
+        return static_cast<std::uint8_t>(static_cast<float>(channel) * factor + 0.5f);
+    };
+    return {scaled(tint.red), scaled(tint.green), scaled(tint.blue), scaled(255)};
+}
+
+Renderer::Pass::Pass(const Surface& surface) : previous_(renderer().surface_) {
+    renderer().switchTo(surface);
+}
+
+Renderer::Pass::~Pass() { renderer().switchTo(previous_); }
+
+Renderer::Renderer() : tinted_(program("tinted", kTintedSource)), plain_(program("plain", kPlainSource)) {
+    for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+    glDisable(GL_DITHER);
+}
+
+const Program& Renderer::program(const std::string& name, const std::string& fragmentSource) {
+    return programs_.try_emplace(name, fragmentSource).first->second;
+}
+
+void Renderer::switchTo(const Surface& surface) {
+    flush();
+    surface_ = surface;
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    glViewport(0, 0, static_cast<int>(surface.pixels.width), static_cast<int>(surface.pixels.height));
+}
+
+void Renderer::clear(Colour colour) {
+    flush();
+    glClearColor(colour.red / 255.0f, colour.green / 255.0f, colour.blue / 255.0f, colour.alpha / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::draw(Node& root) {
+    for (const Appearance& each : root.appearances()) {
+        if (each.alpha > 0) each.node->draw(*this, each.transform, each.alpha);
+    }
+}
+
+void Renderer::drawPicture(const Material& material, const Rect& part, const Transform& transform,
+                           Colour colour) {
+    // Tested before the texture is touched, so that a picture that waits off screen is not even uploaded.
+    if (!transform.bounds(part).intersects(Rect::of(surface_.units))) return;
+    const Rect drawn = part.overlap(material.texture->content());
+    if (drawn.empty()) return;
+
+    const Size size = material.texture->size();
+    std::array<Vertex, 4> quad;
+    std::ranges::transform(drawn.corners(), quad.begin(), [&](Vec2 corner) {
+        return Vertex{transform.apply(corner), {corner.x / size.width, 1 - corner.y / size.height}, colour};
+    });
+    drawQuad(material, quad);
+}
+
+void Renderer::drawQuad(const Material& material, const std::array<Vertex, 4>& quad) {
+    if (material != material_) {
+        flush();
+        material_ = material;
+    }
+    // A texture's first row is its top, so what is drawn into one goes upside down.
+    const float up = surface_.framebuffer == 0 ? 1 : -1;
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+        Vertex vertex = quad[corner];
+        vertex.position = {2 * vertex.position.x / surface_.units.width - 1,
+                           up * (2 * vertex.position.y / surface_.units.height - 1)};
+        batchIsTinted_ = batchIsTinted_ || vertex.colour != Colour{};
+        vertices_.push_back(vertex);
+    }
+}
+
+void Renderer::flush() {
+    if (vertices_.empty()) return;
+    applyMaterial();
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].position);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].texCoord);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices_[0].colour);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    ++drawCalls_;
+    vertices_.clear();
+    material_ = {};
+    batchIsTinted_ = false;
+}
+
+void Renderer::applyMaterial() {
+    glBindTexture(GL_TEXTURE_2D, material_.texture->glName());
+    if (const ShaderState* shader = material_.shader) {
+        shader->program->use();
+        shader->setUniforms(*shader->program);
+    } else {
+        (batchIsTinted_ ? tinted_ : plain_).use();
+    }
+
+    if (material_.blend == Blend::Normal && !batchIsTinted_ && material_.texture->isOpaque()) {
+        return glDisable(GL_BLEND);
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(material_.blend == Blend::Erase ? GL_ZERO : GL_ONE,
+                material_.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Renderer::finish() {
+    flush();
+    glFinish();
+}
+
+Image Renderer::readPixels() {
+    flush();
+    Image image{static_cast<int>(surface_.pixels.width), static_cast<int>(surface_.pixels.height)};
+    image.pixels.resize(image.width * image.height);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (surface_.framebuffer == 0) {
+        const auto row = [&image](int y) { return image.pixels.begin() + y * image.width; };
+        for (int y = 0; y < image.height / 2; ++y)
+            std::swap_ranges(row(y), row(y + 1), row(image.height - 1 - y));
+    }
+    return image;
+}
+
+}  // namespace engine
