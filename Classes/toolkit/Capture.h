@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Classes/frame/Game.h"
+
+namespace game {
+
+/// A picture just taken.
+struct Photo {
+    /// What was drawn, to show in a frame. It never comes from the file, so it cannot be a stale one.
+    Ptr<Texture> picture;
+    /// If not, the failure is logged and the earlier file is whole: the host must not be asked to use it.
+    bool saved = false;
+
+    /// Both do nothing if the picture was not saved.
+    void sendToGallery() const;
+    void share() const;
+};
+
+/// Draws the nodes, each with its own transform, into a picture of the whole design space, free of the
+/// banner's squeeze, and writes it as the game's photo file. Hide what must not show with a `ScopedHide`.
+Photo capture(const std::vector<Handle<Node>>& nodes);
+
+}  // namespace game
