@@ -1,0 +1,48 @@
+#include "hosts/desktop/Folders.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path fromEnvironment(const char* variable, const fs::path& fallback) {
+    const char* value = std::getenv(variable);
+    return value && *value == '/' ? value : fallback;
+}
+
+fs::path home() { return fromEnvironment("HOME", "."); }
+
+}  // namespace
+
+fs::path dataFolder() { return fromEnvironment("XDG_DATA_HOME", home() / ".local/share") / "druvane"; }
+
+fs::path picturesFolder() {
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
+    constexpr std::string_view kInHome = "$HOME/";
+    std::ifstream names{fromEnvironment("XDG_CONFIG_HOME", home() / ".config") / "user-dirs.dirs"};
+    for (std::string line; std::getline(names, line);) {
+        if (!line.starts_with(kKey) || !line.ends_with('"')) continue;
+        const std::string folder = line.substr(kKey.size(), line.size() - kKey.size() - 1);
+        return home() / (folder.starts_with(kInHome) ? folder.substr(kInHome.size()) : folder);
+    }
+    return home() / "Pictures";
+}
+
+std::optional<fs::path> copyUnderNewName(const fs::path& photo, const fs::path& folder) {
+    std::error_code failure;
+    fs::create_directories(folder, failure);
+    for (int number = 1; !failure; ++number) {
+        const fs::path copy = folder / engine::format("Princess photo %03d.png", number);
+        if (fs::exists(fs::symlink_status(copy, failure))) continue;
+        if (fs::copy_file(photo, copy, failure)) return copy;
+    }
+    engine::logError("cannot save the photo in " + folder.string() + ": " + failure.message());
+    return std::nullopt;
+}
+
+}  // namespace desktop
