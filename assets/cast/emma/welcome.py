@@ -12,7 +12,7 @@ from .wardrobe import earrings, necklaces, worn
 SIZE = 0.92  # her crown stays below the title
 IDLE = 1.33  # the home screen queues two idles every 2.66 seconds
 
-_BOUQUET_ARM = Arm(12, -84, "holding")
+_BOUQUET_ARM = Arm(14, -100, "holding")
 _STANCE = {
     "arm_left": _BOUQUET_ARM.shoulder,
     "forearm_left": _BOUQUET_ARM.elbow,
@@ -37,7 +37,7 @@ def _bouquet():
 def _bouquet_in_hand():
     """Turned so that it stands upright once her arm has taken its stance."""
     palm = hand_position((Arm(), Arm()), -1)
-    return _bouquet().at(*palm, turn=-_BOUQUET_ARM.shoulder - _BOUQUET_ARM.elbow - 10)
+    return _bouquet().at(*palm, turn=-_BOUQUET_ARM.shoulder - _BOUQUET_ARM.elbow + 16)
 
 
 def _dressed():
