@@ -107,7 +107,7 @@ def patch(*edges):
 
 
 def joined(*curves):
-    """A closed outline from open curves, with straight lines from the end of each to the start of the next."""
+    """A closed outline from open curves, each joined to the next by a straight line."""
     points = list(curves[0].contours[0][0])
     for curve in curves[1:]:
         following = curve.contours[0][0]
@@ -210,7 +210,8 @@ def bodice(colour, cut, *details, point=14):
 def puff_sleeves(colour, cuff=WHITE, size=1):
     """Round about the shoulder joint, so that the arm can swing inside."""
     puff = path(
-        "M40,-636 C52,-650 80,-642 83,-618 C84,-606 78,-599 70,-597 Q59,-591 47,-591 C36,-598 34,-625 40,-636Z"
+        "M40,-636 C52,-650 80,-642 83,-618 C84,-606 78,-599 70,-597 "
+        "Q59,-591 47,-591 C36,-598 34,-625 40,-636Z"
     )
     gathers = (
         "M42,-634 C50,-626 53,-610 52,-594",
@@ -228,7 +229,8 @@ def puff_sleeves(colour, cuff=WHITE, size=1):
 def flutter_sleeves(colour, size=1):
     """Loose capes of cloth over the tops of her arms."""
     cape = path(
-        "M37,-642 C62,-646 76,-626 88,-596 C80,-598 78,-588 69,-591 C62,-584 54,-592 46,-588 C42,-606 37,-622 37,-642Z"
+        "M37,-642 C62,-646 76,-626 88,-596 C80,-598 78,-588 69,-591 "
+        "C62,-584 54,-592 46,-588 C42,-606 37,-622 37,-642Z"
     )
     folds = (
         taper(path(each), [0, 2, 3]) for each in ("M44,-638 Q62,-620 69,-591", "M41,-636 Q52,-614 55,-588")

@@ -1,4 +1,4 @@
-"""The skeleton of the dressing room and the photo shoot: Emma with her whole wardrobe on, one slot an item."""
+"""The skeleton of the dressing room and the photo shoot: Emma in her whole wardrobe, a slot an item."""
 
 from kit import *
 

@@ -79,8 +79,8 @@ def emma(
 ):
     """The whole princess in figure space: standing on the origin, about 380 wide and 870 tall.
 
-    `pose` names one of `POSES` or is a pair of `Arm`s. `dress` and `crown` are drawing functions, `tilt` leans
-    her head clockwise, and the drawing `held` goes between her dress and her hands.
+    `pose` names one of `POSES` or is a pair of `Arm`s. `dress` and `crown` are drawing functions, `tilt`
+    leans her head clockwise, and the drawing `held` goes between her dress and her hands.
     """
     arms = list(zip(POSES.get(pose, pose), SIDES))
     long_hair = group(hair.hair_back(), (hair.tresses(side) for side in SIDES))

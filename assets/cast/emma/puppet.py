@@ -22,7 +22,7 @@ class Puppet:
     Call the `add_` methods in their order here, putting her clothes on between them.
     """
 
-    def __init__(self, name, ground=(0, 0), size=1):
+    def __init__(self, name, ground, size=1):
         self.rig = Rig(name)
         self._ground, self._size = ground, size
         head_x, head_y = body.HEAD

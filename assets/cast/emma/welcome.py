@@ -9,7 +9,9 @@ from .figure import Arm, hand_position
 from .puppet import Puppet
 from .wardrobe import earrings, necklaces, worn
 
-SIZE = 0.92  # her crown stays below the title
+# Right of the skeleton's origin and a little small, she hides neither the horse's face nor the Play button.
+GROUND = (90, -22)
+SIZE = 0.82
 IDLE = 1.33  # the home screen queues two idles every 2.66 seconds
 
 _BOUQUET_ARM = Arm(14, -100, "holding")
@@ -41,7 +43,7 @@ def _bouquet_in_hand():
 
 
 def _dressed():
-    puppet = Puppet("main2", size=SIZE)
+    puppet = Puppet("main2", GROUND, SIZE)
     puppet.bone("skirt", "waist", *body.WAIST)
     puppet.slot("shadow", "root", ground_shadow(0, -10, 190, 34))
     puppet.add_long_hair()

@@ -46,7 +46,7 @@ def necklace_laid_out(necklace):
     return group(piping(path(f"M-16,{front.box.top + 4} c0,-9 32,-9 32,0"), width=1), front)
 
 
-# File name, items, how one is shown, its size on the panel, the scale the panel gives it, and the tile's colour.
+# File name, items, how one is shown, its size on the panel, the panel's scale for it, and the tile's colour.
 _THUMBNAILS = [
     ("Dressup_Thumd_Dress{}.png", DRESSES, _dress_on_form, (152, 190), 1, LILAC),
     ("Dressup_Thumb_Crown{}.png", CROWNS, lambda crown: crown(), (146, 128), 1, LILAC),
@@ -72,7 +72,7 @@ _FLIGHTS = [
 
 
 def _centred_on(name, art, place):
-    """A picture that lies exactly over the worn `art` when its centre is at that place of the dressing room."""
+    """A picture that lies exactly over the worn `art` when centred on that place of the dressing room."""
     art = art.moved(GROUND[0] + _SKELETON[0] - place[0], GROUND[1] + place[1] - _SKELETON[1])
     box = art.box.grown(1)
     width, height = (2 * math.ceil(max(-low, high)) for low, high in zip(box[:2], box[2:]))

@@ -1,4 +1,4 @@
-"""Puts an item of the wardrobe where she wears it, in figure space. Each takes the item's drawing function."""
+"""Draws an item of the wardrobe, given as its drawing function, where she wears it in figure space."""
 
 from kit import *
 
