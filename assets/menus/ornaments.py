@@ -1,23 +1,6 @@
-"""Lettering and trimmings that the menus share."""
+"""Trimmings that the menus share."""
 
 from kit import *
-
-
-def lettering(words, left, baseline, size, colour, rim_colour=WHITE):
-    """Raised script letters in a rim. They are set from the left, as centred text drifts in a squashed picture."""
-
-    def layer(drop, paint, outline=None):
-        return text(words, left, baseline + drop * size, size, paint, TITLE_FONT, False, outline, "start")
-
-    edge, border = darker(rim_colour if rim_colour != WHITE else colour, 0.7), 0.065 * size
-    face = linear((0.25, lighter(colour, 0.5)), (0.6, colour), (1, darker(colour, 0.25)))
-    return group(
-        layer(0.045, edge, (edge, border + 1.5)),
-        layer(0, edge, (edge, border + 1.5)),
-        layer(0, rim_colour, (rim_colour, border)),
-        layer(0.016, darker(colour, 0.5)),
-        layer(0, face),
-    )
 
 
 def ribbon(width, height, colour, sag=10):

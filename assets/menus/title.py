@@ -7,9 +7,28 @@ from kit import *
 from scenery import sunburst, twinkles
 from shared.widgets import GILT_LINE, gilt, posy, tiara
 
-from .ornaments import flourish, lettering, ribbon
+from .ornaments import flourish, ribbon
 
 SIZE = 500, 350
+
+
+def script(words, left, size, paint, outline=None):
+    """On the baseline y = 0. It is set from the left, because centred text drifts in a squashed picture."""
+    return text(words, left, 0, size, paint, TITLE_FONT, False, outline, "start")
+
+
+def raised(letters, size, colour, rim_colour, edge):
+    """Thick letters in a rim. `letters(paint, outline)` draws them flat."""
+    border = 0.065 * size
+    tones = lighter(colour, 0.6), colour, darker(colour, 0.15)
+    outermost = letters(edge, (edge, border + 1.5))
+    return group(
+        outermost.moved(0, 0.045 * size),
+        outermost,
+        letters(rim_colour, (rim_colour, border)),
+        letters(darker(colour, 0.5), None).moved(0, 0.016 * size),
+        letters(linear(*tones, start=(0, -0.7 * size), end=(0, 0), absolute=True), None),
+    )
 
 
 def board():
@@ -37,17 +56,30 @@ def board():
     )
 
 
-def zirvel_princess():
+def _zirvel(paint, outline):
+    """With a Z of our own: the font's has a bar through it, and is read as an F."""
+    z = path("M-88,-36 C-86,-48 -72,-42 -54,-44 L-88,-4 C-76,-7 -66,-1 -54,-5")
     return group(
-        lettering("Zirvel", -85, -48, 62, mix(GOLD, BUTTER, 0.5), darker(VIOLET, 0.5)),
-        lettering("Princess", -184, 44, 104, mix(ROSE, BERRY, 0.45)),
+        stroke(z, paint, 9.5 + 2 * (outline[1] if outline else 0)), script("irvel", -45, 64, paint, outline)
+    )
+
+
+def _princess(paint, outline):
+    return script("Princess", -184, 104, paint, outline)
+
+
+def zirvel_princess():
+    night = darker(VIOLET, 0.5)
+    return group(
+        raised(_zirvel, 64, lighter(GOLD, 0.15), night, darker(night, 0.4)).moved(2, -48),
+        raised(_princess, 104, mix(ROSE, BERRY, 0.3), WHITE, ink(BERRY)).moved(0, 44),
         sparkle(-122, -66, 13),
         sparkle(128, -56, 11),
     )
 
 
 def _on_ribbon(word, left, turn):
-    letters = text(word, 0, 0, 44, linear(WHITE, BUTTER), TITLE_FONT, False, (darker(BERRY, 0.6), 3), "start")
+    letters = script(word, 0, 44, CREAM, (ink(BERRY), 3))
     return letters.turned(turn, about=(75, 0)).moved(left, 111)
 
 
