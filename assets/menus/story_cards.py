@@ -1,6 +1,7 @@
 """The story cards: an arched picture above a deep blue plate, on which the game writes the story."""
 
 from kit import *
+from scenery import castle, cypress
 from shared.widgets import GILT_LINE, gilt, posy, tiara
 
 from .ornaments import flourish
@@ -20,6 +21,14 @@ def _arched(half_width, top, shoulder, bottom, radius):
     ).symmetric()
 
 
+def night_skyline():
+    """The kingdom by night, faint enough to lie under a long story, to fill the room below a short one."""
+    hills = path("M-280,-34 C-200,-52 -150,-14 -60,-16 S80,-12 130,-26 S240,-40 280,-28 V0 H-280Z")
+    trees = (cypress().at(x, -22, size) for x, size in ((-250, 0.26), (-232, 0.2), (120, 0.14)))
+    land = group(fill(hills, WHITE), trees, castle().at(206, -24, 0.15)).silhouette(LILAC)
+    return land.faded(0.2)
+
+
 def card(scene):
     outline = _arched(296, -384, -184, 304, 44)
     window = _arched(270, PICTURE_FOOT - HEIGHT, -164, PICTURE_FOOT, 8)
@@ -34,6 +43,7 @@ def card(scene):
         (pearl(x, y, 4.2) for x, y, _ in _arched(281, -369, -172, 289, 32).along(111)),
         scene.moved(-WIDTH / 2, PICTURE_FOOT - HEIGHT).clipped(window),
         fill(text_plate, linear(NIGHT, mix(NIGHT, VIOLET, 0.3))),
+        night_skyline().moved(0, text_plate.box.bottom).clipped(text_plate),
         stroke(window + text_plate, GILT_LINE, 7.5),
         stroke(window + text_plate, lighter(GOLD, 0.2), 4.5),
         corner,

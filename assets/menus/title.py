@@ -20,7 +20,7 @@ def script(words, left, size, paint, outline=None):
 def raised(letters, size, colour, rim_colour, edge):
     """Thick letters in a rim. `letters(paint, outline)` draws them flat."""
     border = 0.065 * size
-    tones = lighter(colour, 0.6), colour, darker(colour, 0.15)
+    tones = lighter(colour, 0.4), colour, darker(colour, 0.18)
     outermost = letters(edge, (edge, border + 1.5))
     return group(
         outermost.moved(0, 0.045 * size),
@@ -60,7 +60,7 @@ def _zirvel(paint, outline):
     """With a Z of our own: the font's has a bar through it, and is read as an F."""
     z = path("M-88,-36 C-86,-48 -72,-42 -54,-44 L-88,-4 C-76,-7 -66,-1 -54,-5")
     return group(
-        stroke(z, paint, 9.5 + 2 * (outline[1] if outline else 0)), script("irvel", -45, 64, paint, outline)
+        stroke(z, paint, 9.5 + 2 * (outline[1] if outline else 0)), script("irvel", -48, 64, paint, outline)
     )
 
 
@@ -71,8 +71,8 @@ def _princess(paint, outline):
 def zirvel_princess():
     night = darker(VIOLET, 0.5)
     return group(
-        raised(_zirvel, 64, lighter(GOLD, 0.15), night, darker(night, 0.4)).moved(2, -48),
-        raised(_princess, 104, mix(ROSE, BERRY, 0.3), WHITE, ink(BERRY)).moved(0, 44),
+        raised(_zirvel, 64, lighter(GOLD, 0.3), night, darker(night, 0.4)).moved(2, -48),
+        raised(_princess, 104, mix(ROSE, BERRY, 0.4), WHITE, ink(BERRY)).moved(0, 44),
         sparkle(-122, -66, 13),
         sparkle(128, -56, 11),
     )

@@ -4,7 +4,8 @@ from kit import *
 from shared.widgets import GILT_LINE, plate, quilting
 
 PANEL_WIDTH = 190
-DIMMER = 800, 1400  # still covers the window on a layer that is squeezed to 0.8 and lowered
+DIMMER = 880, 1400  # still covers the window on a layer that is narrowed to 0.9, squeezed to 0.8 and lowered
+DUSK = "#3a0f85"  # saturated, so that it does not turn a green scene grey
 FRAME = 830, 1090
 PHOTO = 676, 932  # the smallest that a photo is shown
 
@@ -43,7 +44,7 @@ def iris():
 
 
 def dimmer(name, opacity):
-    return picture(name, *DIMMER, fill(rect(0, 0, *DIMMER), mix(PLUM, "#1d1038", 0.55), opacity))
+    return picture(name, *DIMMER, fill(rect(0, 0, *DIMMER), DUSK, opacity))
 
 
 def assets():
