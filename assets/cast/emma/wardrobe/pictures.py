@@ -66,6 +66,7 @@ _FLIGHTS = [
     ("Dressup_Use_Dress{}.png", [outfit.rose_gown, *DRESSES], 0, lambda dress: dress(), (473, 436)),
     ("Dressup_Use_Crown{}.png", [outfit.tiara, *CROWNS], 0, worn.crown, (481, 951)),
     ("Dressup_Use_Glove{}.png", GLOVES, 1, _worn_gloves, (468, 656)),
+    ("Dressup_Use_Shoes{}.png", SHOES[:1], 1, worn.shoes, (469, 179)),
     ("Dressup_Use_Earring{}.png", EARRINGS, 1, worn.earrings, (482, 865)),
     ("Dressup_Use_Neckless{}.png", NECKLACES, 1, worn.necklace, (478, 784)),
 ]
