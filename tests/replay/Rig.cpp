@@ -125,6 +125,12 @@ Image Rig::screen() {
     return renderer().readPixels();
 }
 
+Colour Rig::pixelAt(Vec2 point) {
+    const Size window = director().windowSize();
+    return screen().at(static_cast<int>(point.x / window.width * kScreen.width),
+                       static_cast<int>(kScreen.height - 1 - point.y / window.height * kScreen.height));
+}
+
 std::vector<std::string> Rig::names(const std::string& kind) const {
     std::vector<std::string> found;
     for (const Event& event : events) {
@@ -135,6 +141,19 @@ std::vector<std::string> Rig::names(const std::string& kind) const {
 
 int Rig::count(const std::string& kind, const std::string& name) const {
     return static_cast<int>(std::ranges::count(names(kind), name));
+}
+
+const Event& Rig::last(const std::string& kind, const std::string& name) const {
+    for (auto event = events.rbegin(); event != events.rend(); ++event) {
+        if (event->kind == kind && event->name == name) return *event;
+    }
+    throw std::runtime_error{"there has been no " + kind + " " + name};
+}
+
+std::vector<std::string> Rig::takeErrors() {
+    std::vector<std::string> errors = names("error");
+    std::erase_if(events, [](const Event& event) { return event.kind == "error"; });
+    return errors;
 }
 
 bool Rig::call(const HostMethod& method, const std::optional<std::string>& argument) {

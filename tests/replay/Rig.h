@@ -86,12 +86,17 @@ public:
     /// The class of the running scene's layer, or of the transition.
     const std::string& scene() const { return scene_; }
     Image screen();
+    Colour pixelAt(Vec2 point);
     [[nodiscard]] bool shot(const std::filesystem::path& file) { return screen().savePng(file); }
 
     std::vector<Event> events;
     /// The names of the recorded events of one kind, in order.
     std::vector<std::string> names(const std::string& kind) const;
     int count(const std::string& kind, const std::string& name) const;
+    /// The latest such event; throws if there is none.
+    const Event& last(const std::string& kind, const std::string& name) const;
+    /// The errors so far, which are then forgotten.
+    std::vector<std::string> takeErrors();
     const std::filesystem::path& dataFolder() const { return options_.data; }
 
 private:

@@ -1,0 +1,125 @@
+#include "engine/render/RenderTarget.h"
+#include "engine/render/TextureCache.h"
+#include "tests/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using RenderTest = EngineTest;
+
+constexpr Vec2 kSpot{300, 300};
+
+TEST_F(RenderTest, OrderIsByGlobalZThenZThenArrivalWithNegativeChildrenBehind) {
+    const auto red = addSprite({.at = kSpot});
+    const auto green = addSprite({.at = kSpot}, "green.png");
+    const auto blue = green->add(Sprite::create("blue.png"), {.at = {50, 50}, .z = -1});
+    EXPECT_EQ(pixelAt(kSpot), kGreen);
+    red->setZOrder(1);
+    EXPECT_EQ(pixelAt(kSpot), kRed);
+    blue->setGlobalZOrder(1);
+    EXPECT_EQ(pixelAt(kSpot), kBlue);
+}
+
+TEST_F(RenderTest, APictureIsUprightAndTurnsClockwiseAboutItsAnchor) {
+    const auto sprite = addSprite({.at = kSpot, .scale = 50});
+    sprite->setTexture(std::make_shared<Texture>(Image{2, 2, {kRed, kGreen, kBlue, kBlue}}));
+    const Vec2 topLeft = kSpot + Vec2{-40, 40};
+    EXPECT_EQ(pixelAt(topLeft), kRed);
+    sprite->setFlippedX(true);
+    EXPECT_EQ(pixelAt(topLeft), kGreen);
+    sprite->setRotation(90);
+    sprite->setAnchor({0, 0});
+    EXPECT_EQ(pixelAt(kSpot + Vec2{90, -10}), kGreen);
+}
+
+TEST_F(RenderTest, AMenusOpacityDimsItsItemsButASpritesDoesNotDimItsChildren) {
+    const auto menu = scene->add(Menu::create(), {.opacity = 128});
+    const auto item = menu->add(MenuItem::create("red.png"), {.at = kSpot});
+    addSprite({.opacity = 0})->add(Sprite::create("green.png"), {.at = {150, 150}});
+    EXPECT_THAT(pixelAt(kSpot), LooksLike(128, 0, 0));
+    EXPECT_EQ(item->opacity(), 255);
+    EXPECT_EQ(pixelAt({100, 100}), kGreen);
+}
+
+TEST_F(RenderTest, AProgressBarFillsFromTheLeftToExactlyAHundred) {
+    const auto bar = scene->add(ProgressBar::create("red.png"), {.at = kSpot});
+    bar->run(progressTo(100, 3));
+    rig.wait(0.9);
+    EXPECT_EQ(pixelAt({278, 300}), kRed);
+    EXPECT_EQ(pixelAt({282, 300}), kBlack);
+    rig.wait(2.1);
+    EXPECT_EQ(bar->percentage(), 100);
+}
+
+TEST_F(RenderTest, SpritesThatShareATextureAreOneCallAndTheUnseenAreNone) {
+    addSprite({.at = {100000, 100000}});
+    addSprite({.at = kSpot, .scale = 0});
+    addSprite({.at = kSpot, .opacity = 0});
+    addSprite({.at = kSpot, .visible = false});
+    EXPECT_EQ(drawCallsOfAFrame(), 0);
+    for (int i = 0; i < 50; ++i) addSprite({.at = {i * 10, 100}, .opacity = 100 + i}, "green.png");
+    EXPECT_EQ(drawCallsOfAFrame(), 1);
+}
+
+TEST_F(RenderTest, ATargetTakesANodeWithoutItsAncestorsAndCanBeRubbedOut) {
+    const auto layer = scene->add(Layer::create(), {.at = {5000, 0}, .scale = 0.5f});
+    const auto sprite = layer->add(Sprite::create("red.png"), {.at = {50, 150}});
+    const auto target = scene->add(RenderTarget::create({200, 200}), {.at = {100, 100}});
+    const auto stamp = Sprite::create("blue.png");
+    stamp->setBlend(Blend::Erase);
+    stamp->setPosition({0, 150});
+    {
+        const auto drawing = target->bind();
+        drawing.draw(*sprite);
+        drawing.draw(*stamp);
+        EXPECT_EQ(drawing.pixels().at(75, 50), kRed) << "top row first";
+    }
+    addSprite({.at = {50, 150}, .z = -1}, "green.png");
+    EXPECT_EQ(pixelAt({75, 150}), kRed);
+    EXPECT_EQ(pixelAt({25, 150}), kGreen);
+    EXPECT_EQ(pixelAt({75, 50}), kBlack);
+}
+
+TEST_F(RenderTest, EmptyingTheCacheKeepsLivePicturesAndReadsTheFileAfresh) {
+    addSprite({.at = kSpot});
+    paint("red.png", kBlue);
+    addSprite({.at = {100, 100}});
+    textures().clear();
+    addSprite({.at = {500, 500}});
+    EXPECT_EQ(pixelAt(kSpot), kRed);
+    EXPECT_EQ(pixelAt({100, 100}), kRed);
+    EXPECT_EQ(pixelAt({500, 500}), kBlue);
+}
+
+TEST_F(RenderTest, AStreakFadesBehindThePointAndThenGoes) {
+    const auto streak = scene->add(MotionStreak::create("red.png", 0.25f, 6));
+    streak->extendTo({100, 300});
+    streak->extendTo({500, 300});
+    streak->removeWhenFaded();
+    EXPECT_EQ(pixelAt({300, 302}), kRed);
+    EXPECT_EQ(pixelAt({300, 305}), kBlack);
+    rig.wait(0.1);
+    EXPECT_THAT(pixelAt(kSpot), LooksLike(153, 0, 0));
+    rig.wait(0.2);
+    EXPECT_FALSE(streak);
+}
+
+TEST_F(RenderTest, ParticlesFlyFromWhereTheyWereEmittedAndAFinishedSystemDrawsNothing) {
+    write("puff.plist",
+          R"(<plist><dict><key>picture</key><string>red.png</string><key>burst</key><integer>3</integer>
+        <key>speed</key><real>200</real><key>angle</key><real>0</real></dict></plist>)");
+    const auto system = scene->add(ParticleSystem::create("puff.plist"), {.at = kSpot});
+    const auto burst = scene->add(ParticleSystem::createBurst("puff.plist"));
+    rig.wait(0.5);
+    system->setPosition({0, 900});
+    EXPECT_EQ(pixelAt({400, 300}), kRed);
+    rig.wait(0.6);
+    EXPECT_EQ(drawCallsOfAFrame(), 0);
+    EXPECT_FALSE(burst);
+    system->restart();
+    rig.wait(0.5);
+    EXPECT_EQ(pixelAt({100, 900}), kRed);
+}
+
+}  // namespace
+}  // namespace engine
