@@ -20,7 +20,7 @@ def emblems():
         gloves_on_hands(GLOVES[1]),
         shoes_on_feet(SHOES[1]),
         pair_of_earrings(EARRINGS[1]),
-        necklace_laid_out(NECKLACES[19]),
+        necklace_laid_out(NECKLACES[3]),
     )
 
 

@@ -50,8 +50,7 @@ def mirror(width=400, height=800):
         fill(path(f"M{-half},{y} l{width},-330 v{thickness} l{-width},330Z"), WHITE, 0.3)
         for y, thickness in ((-470, 70), (-380, 22), (-120, 44))
     )
-    scroll = path("M10,-6 C50,24 96,-22 128,6 C146,24 128,46 114,36 C106,28 114,20 121,25")
-    flourish = gilt(taper(scroll, (15, 13, 9, 5)), 1.4).moved(0, -height + 8)
+    roses = posy().at(0.86 * half, 96 - height, 0.95, 42)
     return group(
         fill(outline(24).moved(9, 6), VIOLET, 0.2),
         gilt(outline(24)),
@@ -60,9 +59,8 @@ def mirror(width=400, height=800):
         group(gleams, stroke(glass, ROYAL, 16, 0.14)).clipped(glass),
         stroke(glass, ink(GOLD), 1.8),
         gilt(rect(-half - 36, -26, width + 72, 30, 10)),
-        flourish,
-        flourish.mirrored(),
-        posy().at(0, -height - 8, 1.35),
+        roses,
+        roses.mirrored(),
     )
 
 

@@ -19,17 +19,17 @@ def shell():
     )
 
 
-def hangings():
-    curtain = drape(150, 900, ROSE)
-    return group(curtain.mirrored(WIDTH / 2), chandelier().at(150, 112, 0.82), valance(WIDTH, 4, 120, ROSE))
-
-
 def room():
     far = group(
-        shell(), hangings(), mirror(380, 790).moved(FEET[0], FLOOR + 56), armoire().moved(116, FLOOR + 36)
+        shell(),
+        drape(150, 900, ROSE).mirrored(WIDTH / 2),
+        mirror(392, 880).moved(FEET[0], FLOOR + 56),
+        chandelier().at(128, 74, 0.74),
+        valance(WIDTH, 4, 84, ROSE),
+        armoire().moved(116, FLOOR + 36),
     )
     near = group(
-        crown_stand().at(722, FLOOR + 70, 0.78),
+        crown_stand().at(730, FLOOR + 96, 0.72),
         podium().moved(*FEET),
         hatboxes().at(100, 1290, 0.9),
         sleeping_kitten().at(330, 1256, 1.1),
@@ -44,4 +44,4 @@ def room():
 
 def assets():
     yield backdrop("dressUpBg.png", room(), stretch=STRETCH)
-    yield centred_picture("ph4_v1_sahdow.png", 190, 46, ground_shadow(0, 0, 95, 23, 0.6))
+    yield centred_picture("ph4_v1_sahdow.png", 190, 46, glow(0, 0, 95, 23, darker(ROSE, 0.4), 0.8))
