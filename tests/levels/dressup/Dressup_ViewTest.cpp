@@ -67,6 +67,7 @@ TEST_F(DressupStartTest, BackClosesTheStoryAndTapsWaitForTheIntro) {
 TEST_F(Dressup_ViewTest, EveryItemCanBeReachedAndWorn) {
     constexpr ByCategory<int> kCounts{{15, 10, 10, 12, 20, 20}};
     constexpr ByCategory<int> kPerPage{{3, 5, 3, 4, 3, 5}};
+    int checklists = 0;
     for (const Category category : kCategories) {
         openCategory(game, category);
         for (int first = 1; first <= kCounts[category]; first += kPerPage[category]) {
@@ -79,6 +80,7 @@ TEST_F(Dressup_ViewTest, EveryItemCanBeReachedAndWorn) {
                 tapAndWait(thumbnailOf(category, item), 1.5);
                 EXPECT_EQ(selectedItem(category), item);
                 if (game.shows("Story_Close.png")) {
+                    ++checklists;
                     game.back();
                     game.wait(0.8);
                 }
@@ -87,8 +89,7 @@ TEST_F(Dressup_ViewTest, EveryItemCanBeReachedAndWorn) {
         }
     }
     EXPECT_THAT(worn(), UnorderedElementsAre("D_15", "C_10", "L_g_10", "R_g_10", "S_12", "E_20", "N_20"));
-    EXPECT_EQ(played("Right Sign.mp3"), 0)
-        << "the checklist was closed as it slid in, and opens by itself once";
+    EXPECT_EQ(checklists, 1);
 }
 
 TEST_F(Dressup_ViewTest, AnItemArrivesAfterItsFlightAndASecondTapTakesItOff) {
