@@ -1,12 +1,18 @@
 #include "Classes/menus/LevelChain.h"
 
 #include "Classes/levels/dressup/Dressup_View.h"
+#include "Classes/levels/timed/Fruit_Crush_Game.h"
+#include "Classes/levels/timed/Phase2_Music.h"
+#include "Classes/levels/timed/Phase4.h"
 #include "Classes/menus/LevelScreen.h"
 
 namespace game {
 
 Ptr<Scene> createLevelScene(int level) {
     switch (level) {
+        case 2: return Phase2_Music::createScene();
+        case 3: return Fruit_Crush_Game::createScene();
+        case 4: return Phase4::createScene();
         case 5: return Dressup_View::createScene();
         default: return LevelScreen::createScene();
     }
