@@ -1,0 +1,37 @@
+package com.zirvel.druvane;
+
+/**
+ * How a Java host drives the game, once it has loaded the library "druvane_jni". All but {@link
+ * #glAttributes} must be called on one thread, with a GL ES 2 context current, and do nothing until there is
+ * a surface.
+ *
+ * <p>The game in turn calls static methods of the classes in Classes/bridge/HostClasses.h, and skips those
+ * that are missing. Of EngineActivity it also asks assetFolder(), writableFolder() and languageCode(), each
+ * giving a String, and showMessageBox(String title, String text).
+ */
+public final class GameRenderer {
+    private GameRenderer() {}
+
+    /** The bits of red, green, blue, alpha, depth and stencil that the context should have. */
+    public static native int[] glAttributes();
+
+    /**
+     * The first call launches the game, or throws IllegalStateException if there is no asset folder. Later
+     * ones report a new size. The context must be kept from one surface to the next.
+     */
+    public static native void surfaceCreated(int width, int height);
+
+    /** Advances the game and draws it. The host calls it sixty times a second. */
+    public static native void frame(float seconds);
+
+    public static native void pause();
+    public static native void resume();
+
+    // The first finger only, in pixels from the surface's top left.
+    public static native void touchDown(float x, float y);
+    public static native void touchMove(float x, float y);
+    public static native void touchUp(float x, float y);
+
+    /** Takes Android's key codes. */
+    public static native void keyUp(int keyCode);
+}
