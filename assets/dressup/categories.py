@@ -9,13 +9,13 @@ from shared.widgets import gilt
 WIDTH = 150
 # The buttons stand at uneven distances; these heights leave the same gap between each two.
 HEIGHTS = 131, 109, 107, 109, 187, 165
-COLOURS = SKY, LILAC, MINT, BUTTER, SKY, MINT
+COLOURS = BUTTER, LILAC, MINT, BUTTER, SKY, MINT
 TICKS = (284, 568), (563, 568), (347, 431), (520, 431), (283, 300), (577, 299)
 
 
 def emblems():
     return (
-        DRESSES[14](),
+        DRESSES[0](),
         CROWNS[1](),
         gloves_on_hands(GLOVES[1]),
         shoes_on_feet(SHOES[1]),

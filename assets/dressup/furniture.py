@@ -55,7 +55,7 @@ def mirror(width=400, height=800):
         fill(outline(24).moved(9, 6), VIOLET, 0.2),
         gilt(outline(24)),
         (pearl(x, y, 5.5) for x, y, _ in outline(12).along(88) if y < -8),
-        fill(glass, linear(lighter(SKY, 0.35), lighter(SKY, 0.75), lighter(LILAC, 0.5), end=(0.5, 1))),
+        fill(glass, linear(mix(SKY, LILAC, 0.35), lighter(SKY, 0.5), lighter(LILAC, 0.4), end=(0.5, 1))),
         group(gleams, stroke(glass, ROYAL, 16, 0.14)).clipped(glass),
         stroke(glass, ink(GOLD), 1.8),
         gilt(rect(-half - 36, -26, width + 72, 30, 10)),
