@@ -1,4 +1,4 @@
-"""What is tapped in the prince's two scenes: categories, thumbnails, the hue slider, name plates, checklist."""
+"""The controls of the prince's two scenes: categories, thumbnails, hue slider, name plate, checklist."""
 
 import colorsys
 from typing import Callable, NamedTuple
@@ -60,7 +60,7 @@ def thumbnails(category):
 
 
 def hue_track():
-    """Lying down, 560 x 44: the game stands it up. It goes round the colour wheel as far as the slider does."""
+    """560 x 44, lying down. It goes round the colour wheel as far as the slider does."""
 
     def hue(turns):
         return "#" + "".join(f"{round(255 * c):02x}" for c in colorsys.hsv_to_rgb(turns % 1, 0.66, 1))

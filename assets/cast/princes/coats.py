@@ -22,16 +22,13 @@ def waves(width, length):
 
 
 def cape(outline, colour, lining, *details):
-    """A cape from the front: its lining, in the wearer's shadow, and the outside turning over at the edges."""
+    """A cape from the front: its shadowed lining, and the outside turning over at the edges."""
     box = outline.box
-    pleats = Shape(
-        [
-            contour
+    pleats = path(
+        " ".join(
+            f"M{share * 120},330 Q{share * box.right * 0.9},{box.centre[1]} {share * box.right},{box.bottom}"
             for share in (-0.82, -0.6, -0.36, 0, 0.36, 0.6, 0.82)
-            for contour in path(
-                f"M{share * 120},330 Q{share * box.right * 0.9},{box.centre[1]} {share * box.right},{box.bottom}"
-            ).contours
-        ]
+        )
     )
     shadow = glow(0, box.centre[1] - 40, 150, box.height * 0.6, darker(lining, 0.8), 0.75)
     inside = outline.scaled(0.88, 1.02, about=(0, box.top)).moved(0, 16)
@@ -52,7 +49,8 @@ def shoulders(colour, *details):
 def long_fronts(colour, hem, *details):
     """The two open fronts of a sleeveless gown. `hem` runs from the waist round to the opening."""
     front = path(
-        f"M28,240 C48,250 78,254 96,268 C88,300 84,325 82,350 Q72,400 70,450 {hem} Q30,420 34,340 Q34,290 28,240Z"
+        "M28,240 C48,250 78,254 96,268 C88,300 84,325 82,350 "
+        f"Q72,400 70,450 {hem} Q30,420 34,340 Q34,290 28,240Z"
     )
     return pair(front, colour, folds(path("M60,500 Q72,600 76,700"), colour, 6), *details, depth=8)
 
@@ -163,7 +161,8 @@ def winter_gown():
 
 def coachman_cape():
     tier = lambda drop: path(
-        f"M3,272 Q22,262 28,238 C62,248 112,246 {128 + drop / 9},282 Q{138 + drop / 4},{290 + drop / 2} {134 + drop / 3},{296 + drop} "
+        f"M3,272 Q22,262 28,238 C62,248 112,246 {128 + drop / 9},282 "
+        f"Q{138 + drop / 4},{290 + drop / 2} {134 + drop / 3},{296 + drop} "
         f"Q70,{322 + drop} {8 + drop / 5},{302 + drop}Z"
     )
     edge = lambda drop: braid(

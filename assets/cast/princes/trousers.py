@@ -1,4 +1,4 @@
-"""The ten pairs of trousers. All begin under the shirt and end narrow at the ankle, where any shoe covers them."""
+"""The ten pairs of trousers. All begin under the shirt and end narrow enough for any shoe."""
 
 from kit import *
 
@@ -128,9 +128,7 @@ def guard_trousers():
 def kilt():
     skirt = path("M0,504 H68 C82,560 94,650 100,716 Q50,736 0,736").symmetric()
     warp = both(path("M14,504 L20,740 M42,504 L60,740 M66,504 L96,740"))
-    weft = Shape(
-        [contour for y in range(540, 730, 42) for contour in path(f"M-100,{y} Q0,{y + 26} 100,{y}").contours]
-    )
+    weft = path(" ".join(f"M-100,{y} Q0,{y + 26} 100,{y}" for y in range(540, 730, 42)))
     tartan = (
         stroke(warp + weft, NAVY, 15, 0.4),
         stroke(warp, NAVY, 15, 0.25),
