@@ -1,6 +1,8 @@
 #include "Classes/menus/LevelChain.h"
 
 #include "Classes/levels/dressup/Dressup_View.h"
+#include "Classes/levels/photo/Phase8_Capture.h"
+#include "Classes/levels/prince/Character_Selection.h"
 #include "Classes/levels/timed/Fruit_Crush_Game.h"
 #include "Classes/levels/timed/Phase2_Music.h"
 #include "Classes/levels/timed/Phase4.h"
@@ -14,6 +16,8 @@ Ptr<Scene> createLevelScene(int level) {
         case 3: return Fruit_Crush_Game::createScene();
         case 4: return Phase4::createScene();
         case 5: return Dressup_View::createScene();
+        case 7: return Character_Selection::createScene();
+        case 8: return Phase8_Capture::createScene();
         default: return LevelScreen::createScene();
     }
 }

@@ -28,8 +28,6 @@ constexpr TreePlaces kTreePlaces[] = {
 constexpr int kLastLevelWithStory = 7;
 constexpr int kTicksPerCloud = 10;
 
-Scale upright(float scale = 1) { return {scale, scale * scaleY}; }
-
 Action press(float stepSeconds = 0.2f) { return pulse(upright(0.9f), upright(), stepSeconds); }
 
 }  // namespace

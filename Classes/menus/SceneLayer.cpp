@@ -98,6 +98,15 @@ void SceneLayer::windDown() {
     Touch_Disable();
 }
 
+void SceneLayer::pressExit(Node& button, void (SceneLayer::*exit)()) {
+    audio().stopAllEffects();
+    audio().playEffect("other button.mp3");
+    button.run(pulse(0.9f, upright()));
+    Touch_Disable();
+    unschedule(&SceneLayer::Touch_Enable);
+    scheduleOnce(exit, 0.5f);
+}
+
 void SceneLayer::Replace_Level() {
     windDown();
     leaveFor(LevelScreen::createScene, 1.0f);

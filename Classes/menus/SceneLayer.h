@@ -71,6 +71,9 @@ protected:
     void leaveFor(const SceneFactory& createScene, float fadeSeconds);
     /// Stops the layer's actions and all sound effects, and switches input off.
     void windDown();
+    /// A tap on an exit of a layer that is not squeezed: presses the button, and takes the exit 0.5 s later.
+    /// Input stays off meanwhile, so that it is the only one taken.
+    void pressExit(Node& button, void (SceneLayer::*exit)());
 
     void build();
 

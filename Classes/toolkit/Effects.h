@@ -1,11 +1,15 @@
 #pragma once
 
 #include "Classes/frame/Game.h"
+#include "Classes/frame/Globals.h"
 
 // Small things that many scenes do.
 namespace game {
 
 Handle<Sprite> createSprite(Node& parent, const std::string& file, Vec2 position, int z = 0);
+
+/// The scale that shows a picture in true proportion, at that size, on a layer that is not squeezed.
+inline Scale upright(float size = 1) { return {size, size * scaleY}; }
 
 /// A button's press: to one scale, then to the other, `stepSeconds` each.
 Action pulse(Scale pressed, Scale released = 1, float stepSeconds = 0.1f);

@@ -39,6 +39,7 @@ Action bounceOut(Action action);
 Action elasticOut(Action action);
 Action exponentialOut(Action action);
 Action sineIn(Action action);
+Action sineOut(Action action);
 
 // Changing over time
 

@@ -165,4 +165,8 @@ Action sineIn(Action action) {
     return Eased(std::move(action), [](double t) { return 1 - std::cos(t * std::numbers::pi / 2); });
 }
 
+Action sineOut(Action action) {
+    return Eased(std::move(action), [](double t) { return std::sin(t * std::numbers::pi / 2); });
+}
+
 }  // namespace engine

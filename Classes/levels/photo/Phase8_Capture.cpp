@@ -34,8 +34,10 @@ void Phase8_Capture::addPhotoPopup() {
     Photo_Frame = add(Sprite::create("CV_frame.png"), {.at = {377, 510}, .scale = 0, .z = 1001});
     Photo_CloseButton = add(Sprite::create("Story_Close.png"), {.at = {670, 900}, .scale = 0, .z = 1600});
     Photo_Image = add(Sprite::create(), {.at = kCentre, .scale = 0, .z = 1000});
-    Photo_Flash = add(Sprite::create("CV_white_flash.png"), {.at = kCentre, .scale = 5, .z = 14, .visible = false});
-    Photo_Dim = add(Sprite::create("CV_PopupBg.png"), {.at = kCentre, .scale = upright(), .z = 100, .visible = false});
+    Photo_Flash =
+        add(Sprite::create("CV_white_flash.png"), {.at = kCentre, .scale = 5, .z = 14, .visible = false});
+    Photo_Dim = add(Sprite::create("CV_PopupBg.png"),
+                    {.at = kCentre, .scale = upright(), .z = 100, .visible = false});
 }
 
 void Phase8_Capture::Tap_Sound() { audio().playEffect("tap button.mp3"); }
@@ -47,7 +49,8 @@ void Phase8_Capture::scaleButtons(Scale scale) {
 }
 
 void Phase8_Capture::onTouchBegan() {
-    if (Camera_Locked && touched(Photo_CloseButton) && !Photo_CloseButton->hasActions() && !Background->hasActions()) {
+    if (Camera_Locked && touched(Photo_CloseButton) && !Photo_CloseButton->hasActions() &&
+        !Background->hasActions()) {
         Tap_Sound();
         closePhoto();
     }

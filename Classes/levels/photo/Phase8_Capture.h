@@ -5,8 +5,9 @@
 
 namespace game {
 
-/// Level 8, the photo shoot: the princess and the prince, dressed as the player left them, are posed on one of
-/// three backdrops and photographed for the gallery. It changes nothing that outlives it. Its scene owns it.
+/// Level 8, the photo shoot: the princess and the prince, dressed as the player left them, are posed on one
+/// of three backdrops and photographed for the gallery. It changes nothing that outlives it. Its scene owns
+/// it.
 class Phase8_Capture : public Screen<Phase8_Capture> {
 public:
     void Tap_Sound() override;

@@ -52,8 +52,9 @@ void Phase8_Capture::addPrincess() {
     Princess_Layer = add(Layer::create(), {.z = 1});
     Princess_Skeleton = Princess_Layer->add(createPrincess(), {.at = {211, 50}, .scale = upright(), .z = 1});
     Princess_Skeleton->setAnimation(kTrack, "Idle_EB", true);
-    Princess_HitArea = Princess_Layer->add(Sprite::create("Phase1_UseDress.png"),
-                                           {.at = {216, 443}, .scale = {0.85f, scaleY}, .z = 1, .visible = false});
+    Princess_HitArea =
+        Princess_Layer->add(Sprite::create("Phase1_UseDress.png"),
+                            {.at = {216, 443}, .scale = {0.85f, scaleY}, .z = 1, .visible = false});
     schedule(&Phase8_Capture::RandomExpression, 8.0f);
 }
 

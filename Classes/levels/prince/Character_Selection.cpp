@@ -95,8 +95,10 @@ void Character_Selection::addPrince(int index) {
     const Candidate& prince = kCandidates[index];
     const auto plate = add(Sprite::create("Name_Button.png"),
                            {.at = {420, prince.plateY}, .scale = upright(), .z = 10, .visible = false});
-    const TextStyle lettering{
-        .font = "Neuton-Extrabold.ttf", .size = 45, .colour = {246, 228, 108}, .outline = {{225, 123, 23}, 2}};
+    const TextStyle lettering{.font = "Neuton-Extrabold.ttf",
+                              .size = 45,
+                              .colour = {246, 228, 108},
+                              .outline = {{225, 123, 23}, 2}};
     plate->add(Label::create(prince.name, lettering), {.at = plate->size().centre()});
     Name_Plates[index] = plate;
 
@@ -158,7 +160,8 @@ void Character_Selection::turn(int direction) {
 
 void Character_Selection::onTouchEnded() {
     if (isBlocked() || Background->hasActions()) return;
-    if (touched(Princes[Centre_Prince - 1])) choose(Centre_Prince - 1);
+    const auto& front = Princes[Centre_Prince - 1];
+    if (touched(front) && front->scale().x >= kFrontScale) choose(Centre_Prince - 1);
 }
 
 void Character_Selection::choose(int index) {

@@ -19,8 +19,8 @@ public:
     static void jiggle(Node& button);
 };
 
-/// The ten thumbnails of one garment, shown a page at a time, with the buttons that turn the pages and close it.
-/// The dressing room owns it, tests its buttons and plays the sounds.
+/// The ten thumbnails of one garment, shown a page at a time, with the buttons that turn the pages and close
+/// it. The dressing room owns it, tests its buttons and plays the sounds.
 class GarmentPanel : public SlidingStrip {
 public:
     static constexpr int Panel_ItemCount = 10;

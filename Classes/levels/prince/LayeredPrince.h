@@ -16,12 +16,12 @@ struct GarmentChoice {
 };
 
 enum Garment { kPrinceShirt, kPrincePent, kPrinceShoes, kPrinceCrown, kPrinceCoat, kGarmentCount };
-constexpr std::array kGarments{kPrinceShirt, kPrincePent, kPrinceShoes, kPrinceCrown, kPrinceCoat};
+inline constexpr std::array kGarments{kPrinceShirt, kPrincePent, kPrinceShoes, kPrinceCrown, kPrinceCoat};
 
 GarmentChoice choiceOf(Garment garment);
 
-/// The chosen prince as a stack of pictures, wearing what the globals say, and blinking. The dressing room and
-/// the photo shoot each stack him in their own way, and own him as a child.
+/// The chosen prince as a stack of pictures, wearing what the globals say, and blinking. The dressing room
+/// and the photo shoot each stack him in their own way, and own him as a child.
 class LayeredPrince : public Layer {
 public:
     enum Part {

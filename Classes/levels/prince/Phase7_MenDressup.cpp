@@ -55,10 +55,12 @@ void Phase7_MenDressup::Start_Vocal() { audio().playEffect("Help him for Dress U
 
 void Phase7_MenDressup::onTouchBegan() {
     if (Checklist_IsOpen) return;
-    tapPanel();
-    if (Frame_IsOpen) return;
-    tapCategory();
-    tapSceneButton();
+    if (Open_Category != 0) {
+        tapPanel();
+    } else if (!Frame_IsOpen) {
+        tapCategory();
+    }
+    if (!Frame_IsOpen) tapSceneButton();
 }
 
 void Phase7_MenDressup::tapSceneButton() {

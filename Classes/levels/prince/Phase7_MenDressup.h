@@ -7,8 +7,8 @@
 
 namespace game {
 
-/// The second scene of level 7: the chosen prince tries on five kinds of garment, and a slider recolours them.
-/// The choices go straight into the globals that the photo shoot reads. Its scene owns it.
+/// The second scene of level 7: the chosen prince tries on five kinds of garment, and a slider recolours
+/// them. The choices go straight into the globals that the photo shoot reads. Its scene owns it.
 class Phase7_MenDressup : public Screen<Phase7_MenDressup> {
 public:
     void Tap_Sound() override;
@@ -70,6 +70,8 @@ private:
     ByGarment<Handle<Sprite>> Category_Btn;
     ByGarment<Handle<GarmentPanel>> Panel_Layer;
     Handle<Slider> Hue_Slider;
+    /// One more than the garment whose panel is open, or 0 while the bar of categories has its place.
+    int Open_Category = 0;
     /// The garment whose panel was opened last, which the slider recolours.
     Garment Hue_Category = kPrinceShirt;
     ByGarment<bool> Category_Picked{};

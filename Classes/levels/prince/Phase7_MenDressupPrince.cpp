@@ -10,10 +10,10 @@ using enum LayeredPrince::Part;
 constexpr Vec2 Eye_Home{450, 876};
 constexpr Vec2 kCrownPlace{450, 945};
 constexpr LayeredPrince::Place kStack[] = {
-    {Prince_Shadow, {461, 45}},  {Wear_CoatBack, {439, 515}},  {Prince_Body, {428, 425}},
-    {Prince_EyeWhite, Eye_Home}, {Prince_Eyeball, Eye_Home},   {Prince_Face, {453, 895}},
-    {Prince_Lips, {450, 830}},   {Prince_Eyebrow, {450, 886}}, {Prince_EyeClosed, {452, 895}},
-    {Wear_Pent, {457, 303}},     {Wear_Shoes, {467, 144}},     {Wear_Shirt, {428, 548}},
+    {Prince_Shadow, {461, 45}},   {Wear_CoatBack, {439, 515}},  {Prince_Body, {428, 425}},
+    {Prince_EyeWhite, Eye_Home},  {Prince_Eyeball, Eye_Home},   {Prince_Face, {453, 895}},
+    {Prince_Lips, {450, 830}},    {Prince_Eyebrow, {450, 886}}, {Prince_EyeClosed, {452, 895}},
+    {Wear_Pent, {457, 303}},      {Wear_Shoes, {467, 144}},     {Wear_Shirt, {428, 548}},
     {Wear_CoatFront, {439, 517}}, {Wear_Crown, kCrownPlace},
 };
 

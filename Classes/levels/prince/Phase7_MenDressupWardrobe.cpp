@@ -38,7 +38,8 @@ void Phase7_MenDressup::addCategoryBar() {
 }
 
 void Phase7_MenDressup::createSidePannel() {
-    for (const Garment garment : kGarments) Panel_Layer[garment] = add(GarmentPanel::create(garment), {.z = 18});
+    for (const Garment garment : kGarments)
+        Panel_Layer[garment] = add(GarmentPanel::create(garment), {.z = 18});
 }
 
 void Phase7_MenDressup::tapCategory() {
@@ -62,6 +63,7 @@ void Phase7_MenDressup::openPanel(Garment garment) {
     audio().playEffect("main panel tap.mp3");
     Touch_Method(0.5f);
     Hue_Category = garment;
+    Open_Category = garment + 1;
     SlidingStrip::jiggle(*Category_Btn[garment]);
     Category_Bar->slideAway();
     panel().open();
@@ -86,6 +88,7 @@ void Phase7_MenDressup::closePanel() {
     Touch_Method(0.1f);
     Hue_Slider->setPosition(kParked);
     panel().close();
+    Open_Category = 0;
     Category_Bar->slide(sineIn(moveTo({0, 0}, 0.3f)));
     audio().playEffect("panel exit.mp3");
 }
