@@ -120,7 +120,7 @@ _REACTIONS = {
 def rig():
     skeleton = _dressed()
     idle(Act(skeleton, "Idle", IDLE), 1)
-    idle(Act(skeleton, "Idle_EB", IDLE), -1).blink(0.9)
+    idle(Act(skeleton, "Idle_EB", IDLE), -1).blink(0.45)
     _glance(Act(skeleton, "Idle_Left", IDLE), -1)
     _glance(Act(skeleton, "Idle_Right", IDLE), 1)
     for name, (duration, perform) in _REACTIONS.items():
