@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/Owned.h"
@@ -13,6 +14,7 @@ namespace {
 using Kind = WindowEvent::Kind;
 
 constexpr float kShareOfDisplay = 0.92f;  // leaves room for the title bar
+constexpr int kSmallestSide = 200;
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error{what + ": " + SDL_GetError()}; }
 
@@ -25,13 +27,10 @@ struct Video {
         }
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Left to itself, SDL falls back on a driver that shows nothing, and Wayland complains of its
+        // absence.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,KMSDRM");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display");
-        // With no display, SDL falls back on a driver that shows nothing.
-        const std::string driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error{"there is no display to open a window on"};
-        }
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
@@ -95,13 +94,14 @@ struct Window::Native {
 };
 
 Window::Window(const std::string& title, Size size, const GlAttributes& attributes, Mode mode)
-    : native_(std::make_unique<Native>(mode)) {
+    : native_(std::make_unique<Native>(mode)), shape_(size) {
     request(attributes);
     const float fit = mode == Mode::OnScreen ? shrinkToFit(size) : 1;
     native_->window.reset(SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width * fit),
         static_cast<int>(size.height * fit), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE));
     if (!native_->window) fail("cannot open an OpenGL window");
+    SDL_SetWindowMinimumSize(native_->window.get(), kSmallestSide, kSmallestSide);
     native_->context.reset(SDL_GL_CreateContext(native_->window.get()));
     if (!native_->context) fail("OpenGL ES 2 is not available");
     SDL_GL_SetSwapInterval(mode == Mode::OnScreen ? 1 : 0);
@@ -109,18 +109,26 @@ Window::Window(const std::string& title, Size size, const GlAttributes& attribut
 
 Window::~Window() = default;
 
-Size Window::frameSize() const {
+Size Window::pixels() const {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(native_->window.get(), &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+Vec2 Window::margin() const {
+    const auto [width, height] = pixels();
+    const float fit = std::min(width / shape_.width, height / shape_.height);
+    return {std::trunc((width - fit * shape_.width) / 2), std::trunc((height - fit * shape_.height) / 2)};
+}
+
+Size Window::frameSize() const { return {pixels().width - 2 * margin().x, pixels().height - 2 * margin().y}; }
+
 void Window::present() { SDL_GL_SwapWindow(native_->window.get()); }
 
 std::optional<WindowEvent> Window::pollEvent() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (const auto translated = translate(event)) return translated;
+        if (const auto known = translate(event)) return WindowEvent{known->kind, known->pixel - margin()};
     }
     return std::nullopt;
 }

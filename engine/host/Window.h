@@ -16,8 +16,9 @@ struct WindowEvent {
     Vec2 pixel = {};  ///< of the frame, from its top left
 };
 
-/// A resizable window with a current GL ES 2 context, for hosts that have no surface of their own. The left
-/// mouse button and one finger both arrive as presses; Escape is Back.
+/// A resizable window with a current GL ES 2 context, for hosts that have no surface of their own. Its frame,
+/// the part that is drawn in, keeps the proportions it was opened with. The left mouse button and one finger
+/// both arrive as presses; Escape is Back.
 class Window {
 public:
     enum class Mode {
@@ -31,6 +32,8 @@ public:
 
     /// In pixels.
     Size frameSize() const;
+    /// The pixels between the frame and each side of the window.
+    Vec2 margin() const;
     void present();
     /// The next event; if there is none, nothing at once.
     std::optional<WindowEvent> pollEvent();
@@ -39,8 +42,11 @@ public:
     void showMessageBox(const std::string& title, const std::string& text);
 
 private:
+    Size pixels() const;
+
     struct Native;
     std::unique_ptr<Native> native_;
+    Size shape_;
 };
 
 }  // namespace engine

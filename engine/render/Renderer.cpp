@@ -52,7 +52,8 @@ void Renderer::switchTo(const Surface& surface) {
     flush();
     surface_ = surface;
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-    glViewport(0, 0, static_cast<int>(surface.pixels.width), static_cast<int>(surface.pixels.height));
+    glViewport(static_cast<int>(surface.margin.x), static_cast<int>(surface.margin.y),
+               static_cast<int>(surface.pixels.width), static_cast<int>(surface.pixels.height));
 }
 
 void Renderer::clear(Colour colour) {

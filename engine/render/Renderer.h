@@ -28,6 +28,7 @@ public:
         unsigned framebuffer = 0;  ///< 0 is the screen
         Size pixels = {};
         Size units = {};
+        Vec2 margin = {};  ///< pixels left free on each side
     };
 
     /// Directs drawing to a surface. When it ends, all has been drawn and the earlier surface is back.

@@ -82,7 +82,7 @@ void Director::startNextScene() {
 
 void Director::draw() {
     if (!view) return;
-    const Renderer::Pass pass{{0, view->frameSize, windowSize()}};
+    const Renderer::Pass pass{{0, view->frameSize, windowSize(), view->margin}};
     renderer().clear(renderer().backgroundColour);
     if (running_) renderer().draw(*running_);
 }

@@ -13,6 +13,7 @@ struct View {
     std::string name;
     Size frameSize = {};  ///< in pixels
     std::optional<Size> designSize = {};
+    Vec2 margin = {};  ///< pixels on each side of the frame, which show the background colour
 };
 
 /// Owns the running scene and drives it. It advances only when it is handed a time step, and draws only when

@@ -1,5 +1,7 @@
 #include "hosts/desktop/Folders.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -26,8 +28,9 @@ fs::path picturesFolder() {
     constexpr std::string_view kInHome = "$HOME/";
     std::ifstream names{fromEnvironment("XDG_CONFIG_HOME", home() / ".config") / "user-dirs.dirs"};
     for (std::string line; std::getline(names, line);) {
-        if (!line.starts_with(kKey) || !line.ends_with('"')) continue;
-        const std::string folder = line.substr(kKey.size(), line.size() - kKey.size() - 1);
+        const std::size_t end = line.find('"', kKey.size());
+        if (!line.starts_with(kKey) || end == std::string::npos) continue;
+        const std::string folder = line.substr(kKey.size(), end - kKey.size());
         return home() / (folder.starts_with(kInHome) ? folder.substr(kInHome.size()) : folder);
     }
     return home() / "Pictures";
@@ -40,6 +43,7 @@ std::optional<fs::path> copyUnderNewName(const fs::path& photo, const fs::path& 
         const fs::path copy = folder / engine::format("Princess photo %03d.png", number);
         if (fs::exists(fs::symlink_status(copy, failure))) continue;
         if (fs::copy_file(photo, copy, failure)) return copy;
+        if (failure != std::errc::file_exists) unlink(copy.c_str());  // a full disk leaves half a picture
     }
     engine::logError("cannot save the photo in " + folder.string() + ": " + failure.message());
     return std::nullopt;
