@@ -1,5 +1,6 @@
 #include "Classes/menus/LevelChain.h"
 
+#include "Classes/levels/beauty/Phase1_ReadyPrincess.h"
 #include "Classes/levels/dressup/Dressup_View.h"
 #include "Classes/levels/photo/Phase8_Capture.h"
 #include "Classes/levels/prince/Character_Selection.h"
@@ -12,6 +13,7 @@ namespace game {
 
 Ptr<Scene> createLevelScene(int level) {
     switch (level) {
+        case 1: return Phase1_ReadyPrincess::createScene();
         case 2: return Phase2_Music::createScene();
         case 3: return Fruit_Crush_Game::createScene();
         case 4: return Phase4::createScene();

@@ -111,5 +111,5 @@ def cabinet():
 def assets():
     yield picture_about("Perfume_Popup.png", cabinet(), *CENTRE, WINDOW_STRETCH)
     yield picture(
-        "Popup_Black_Background.png", 768, 1024, fill(rect(0, 0, 768, 1024), darker(PLUM, 0.6), 0.7)
+        "Popup_Black_Background.png", 960, 1024, fill(rect(0, 0, 960, 1024), mix(PLUM, VIOLET, 0.3), 0.8)
     )
