@@ -60,10 +60,8 @@ def plus(x):
 def counter():
     cloth = scalloped(path("M746,1172 H24"), 13, 0.5)
     return group(
-        solid(
-            path("M52,1010 H718 C744,1014 752,1100 752,1172 H18 C18,1100 26,1014 52,1010Z"), CREAM, depth=0
-        ),
-        fill(rect(62, 1011, 646, 34), linear((0, PLUM, 0.16), (1, PLUM, 0))),
+        solid(path("M44,976 H726 C750,980 756,1060 754,1172 H16 C14,1060 20,980 44,976Z"), CREAM, depth=0),
+        fill(rect(62, 977, 646, 34), linear((0, PLUM, 0.16), (1, PLUM, 0))),
         solid(cloth, ROSE, depth=5),
         (pearl(x, 1184, 5) for x, _, _ in path("M52,0 H718").along(13)),
         solid(rect(18, 1164, 734, 12, 6), GOLD, depth=3),

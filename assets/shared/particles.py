@@ -33,8 +33,8 @@ SYSTEMS = {
         colours=[ROSE, GOLD, VIOLET, WHITE],
     ),
     "perfumeSpray": dict(
-        picture="Mist", burst=4, rate=60, duration=-1, life=(0.7, 0.2), angle=(90, 50), speed=(230, 90),
-        drag=2.4, size=(22, 10), endScale=3, turn=(0, 180), fadeIn=0.1, fadeOut=0.7,
+        picture="Mist", burst=16, rate=110, duration=-1, life=(0.7, 0.2), angle=(90, 45), speed=(380, 140),
+        drag=2.4, size=(30, 12), endScale=3, turn=(0, 180), fadeIn=0.1, fadeOut=0.7,
         colours=[BLUSH, LILAC, WHITE, ROSE],
     ),
     "shower_view1_particle": dict(
