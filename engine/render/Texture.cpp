@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "engine/storage/Files.h"
@@ -42,6 +43,17 @@ Rect Texture::content() {
 bool Texture::isOpaque() {
     upload();
     return opaque_;
+}
+
+void Texture::smoothWhenShrunk() {
+    if (std::exchange(smoothed_, true)) return;
+    // Without this extension, only a picture whose sides are powers of two can have mipmaps.
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (extensions.find("GL_OES_texture_npot") == std::string_view::npos) return;
+
+    glBindTexture(GL_TEXTURE_2D, glName());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void Texture::upload() {

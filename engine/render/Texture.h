@@ -40,6 +40,8 @@ public:
     Rect content();
     /// Whether it can be drawn without blending.
     bool isOpaque();
+    /// For a picture that is about to be drawn at a fraction of its size, where it would look jagged.
+    void smoothWhenShrunk();
 
 private:
     void upload();
@@ -52,6 +54,7 @@ private:
     unsigned glName_ = 0;
     Rect content_;
     bool opaque_ = false;
+    bool smoothed_ = false;
 };
 
 }  // namespace engine

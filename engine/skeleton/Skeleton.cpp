@@ -1,9 +1,11 @@
 #include "engine/skeleton/Skeleton.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -70,6 +72,7 @@ void Skeleton::draw(Renderer& renderer, const Transform& transform, float alpha)
         const Attachment* shown = shownOn(slot);
         if (!shown || !shown->texture || shown->region.empty()) continue;
         const auto& [texture, region, area] = *shown;
+        if (std::abs(scale().x) * area.width < 0.55f * region.width) texture->smoothWhenShrunk();
         const Transform regionToBone =
             Transform::of({area.x, area.y}, 0, {area.width / region.width, area.height / region.height}) *
             Transform::of({-region.x, -region.y});
