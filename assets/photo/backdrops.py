@@ -85,7 +85,7 @@ def ballroom():
         both_sides(scenery.bush(blooms=ROSE).at(60, GROUND + 40, 0.9)),
         both_sides(scenery.chandelier().at(90, 60, 0.62)),
         scenery.valance(WIDTH, 4, 90, ROSE),
-        scenery.garland(path("M180,96 Q384,200 588,96"), 15, 15),
+        scenery.garland(path("M180,76 Q384,130 588,76"), 15, 14),
         fallen_petals(26),
         scenery.twinkles(120, 120, 530, 300, 14),
     )

@@ -66,11 +66,12 @@ def rug():
 
 def hall():
     side = group(
-        banner(ROSE).moved(92, 330),
+        banner(ROSE).moved(88, 350),
         scenery.candle(92, 730, 40),
         braid(path("M92,738 V764 M66,730 Q92,782 118,730"), width=4),
         (scenery.candle(x, 726, 30) for x in (66, 118)),
-        scenery.drape(130, 850, CLOTH).moved(200, 40),
+        scenery.chandelier().at(92, 130, 0.5),
+        scenery.drape(96, 850, lighter(LILAC, 0.3)).moved(200, 40),
         scenery.column(54, FLOOR - 40).moved(186, FLOOR + 22),
         rose_urn().moved(74, FLOOR + 44),
     )
@@ -78,14 +79,13 @@ def hall():
         scenery.wallpaper(WIDTH, FLOOR, WALL),
         scenery.wainscot(WIDTH, 140).moved(0, FLOOR - 140),
         scenery.tiled_floor(WIDTH, HEIGHT - FLOOR, (CREAM, lighter(LILAC, 0.35))).moved(0, FLOOR),
-        scenery.arched_window(290, 560, mountain_view).moved(WIDTH / 2, FLOOR - 150),
+        scenery.arched_window(300, 640, mountain_view).moved(WIDTH / 2, FLOOR - 150),
         rug().at(WIDTH / 2, 1132, 1.06),
         side,
         side.mirrored(WIDTH / 2),
-        scenery.chandelier().at(WIDTH / 2, 40, 1.1),
         scenery.valance(WIDTH, 4, 96, CLOTH),
     )
 
 
 def assets():
-    yield backdrop("Phase7_Background.png", scenery.hazed(hall(), 0.2))
+    yield backdrop("Phase7_Background.png", scenery.hazed(hall(), 0.26))

@@ -7,22 +7,24 @@ from kit import *
 # The part's position in the game's prince layer, and its canvas. The body and the back of the coat are also
 # what a finger takes him by in the photo shoot.
 BODY = (428, 425), (350, 830)
-EYES = (450, 876), (124, 44)
-FACE = (453, 895), (226, 262)
-LIPS = (450, 830), (56, 48)
-BROWS = (450, 886), (120, 68)
-SHUT_EYES = (452, 895), (128, 80)
-SHIRT = (428, 548), (364, 510)
-PENT = (457, 303), (230, 442)
-SHOE = (467, 144), (308, 216)
-CROWN = (450, 945), (310, 336)
-COAT_BACK = (439, 515), (476, 848)
-COAT_FRONT = (439, 517), (376, 572)
+EYES = (450, 876), (124, 72)
+FACE = (453, 895), (226, 236)
+LIPS = (450, 830), (56, 76)
+BROWS = (450, 886), (120, 48)
+SHUT_EYES = (452, 895), (128, 108)
+SHIRT = (428, 548), (364, 476)
+PENT = (457, 303), (230, 462)
+SHOE = (467, 144), (308, 236)
+CROWN = (450, 945), (310, 308)
+COAT_BACK = (439, 515), (476, 876)
+COAT_FRONT = (439, 517), (376, 544)
+
+STANCE = 14  # he is drawn this much lower, which stands him in the middle of his shadow
 
 
 def layer(name, place, art):
     (x, y), size = place
-    return centred_picture(name, *size, art.moved(450 - x, y - 1024))
+    return centred_picture(name, *size, art.moved(450 - x, y - 1024 + STANCE))
 
 
 def portrait(number, who):

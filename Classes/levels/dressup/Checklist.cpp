@@ -20,7 +20,9 @@ void Checklist::build(SceneLayer& scene, Setup setup) {
     Checklist_Layer = scene.add(Layer::create(), {.at = kParked, .z = setup_.z});
     createSprite(*Checklist_Layer, kDimmer, kCentre);
     if (setup_.swallowsTaps) {
-        Checklist_Layer->add(Menu::create(), {.at = kCentre})->add(MenuItem::create(kDimmer), {.tag = 1000});
+        // Clear, or the room would be dimmed twice over and all but vanish.
+        Checklist_Layer->add(Menu::create(), {.at = kCentre})
+            ->add(MenuItem::create(kDimmer), {.tag = 1000, .opacity = 0});
     }
     Checklist_Sheet =
         Checklist_Layer->add(Sprite::create(setup_.sheet), {.at = kCentre, .scale = setup_.sheetScale});
