@@ -70,7 +70,7 @@ def hall():
         scenery.candle(92, 730, 40),
         braid(path("M92,738 V764 M66,730 Q92,782 118,730"), width=4),
         (scenery.candle(x, 726, 30) for x in (66, 118)),
-        scenery.chandelier().at(92, 130, 0.5),
+        scenery.chandelier().at(88, 84, 0.56),
         scenery.drape(96, 850, lighter(LILAC, 0.3)).moved(200, 40),
         scenery.column(54, FLOOR - 40).moved(186, FLOOR + 22),
         rose_urn().moved(74, FLOOR + 44),
