@@ -2,6 +2,7 @@
 
 #include "Classes/levels/beauty/Phase1_ReadyPrincess.h"
 #include "Classes/levels/dressup/Dressup_View.h"
+#include "Classes/levels/horse/Phase6.h"
 #include "Classes/levels/photo/Phase8_Capture.h"
 #include "Classes/levels/prince/Character_Selection.h"
 #include "Classes/levels/timed/Fruit_Crush_Game.h"
@@ -18,6 +19,7 @@ Ptr<Scene> createLevelScene(int level) {
         case 3: return Fruit_Crush_Game::createScene();
         case 4: return Phase4::createScene();
         case 5: return Dressup_View::createScene();
+        case 6: return Phase6::createScene();
         case 7: return Character_Selection::createScene();
         case 8: return Phase8_Capture::createScene();
         default: return LevelScreen::createScene();

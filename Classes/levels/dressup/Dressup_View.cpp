@@ -21,7 +21,7 @@ void Dressup_View::init() {
     Particle_Layer = add(ParticleSetup::create(), {.z = 101});
     Background = createSprite(*this, "dressUpBg.png", kCentre);
     addTopBar();
-    photoFrame_.build(*this, PhotoFrame::kDressUp, isPhotoOpen, [this] { return photograph(); });
+    photoFrame_.build(*this, PhotoFrame::kSqueezed, isPhotoOpen, [this] { return photograph(); });
     addWardrobe();
     addPrincess();
     addChecklist();

@@ -25,7 +25,8 @@ void PhotoFrame::build(SceneLayer& scene, const Style& style, bool& isOpen,
     Photo_Picture =
         Photo_Frame->add(Sprite::create(), {.at = Photo_Frame->size().centre(), .scale = style.pictureScale});
     Photo_Save_Button = addButton(style.save, "UI_save.png", {0.99f, 0.02f}, &PhotoFrame::Frame_Saved);
-    Photo_Close_Button = addButton(style.close, "UI_close.png", {0.02f, 0.99f}, &PhotoFrame::Frame_Closed);
+    // It lies over the sub panel's buttons, which would swallow the taps meant for a plain sprite.
+    Photo_Close_Button = addButton(Button::Menu, "UI_close.png", {0.02f, 0.99f}, &PhotoFrame::Frame_Closed);
 }
 
 Handle<Sprite> PhotoFrame::addButton(Button kind, const std::string& file, Vec2 corner,
@@ -58,11 +59,7 @@ void PhotoFrame::show_Photo() {
 
 void PhotoFrame::touchBegan(Vec2 point) {
     const Vec2 inFrame = Photo_Frame->toParent().inverse().apply(point);
-    if (style_.save == Button::Sprite && Photo_Save_Button->contains(inFrame)) {
-        Frame_Saved();
-    } else if (style_.close == Button::Sprite && Photo_Close_Button->contains(inFrame)) {
-        Frame_Closed();
-    }
+    if (style_.save == Button::Sprite && Photo_Save_Button->contains(inFrame)) Frame_Saved();
 }
 
 void PhotoFrame::Frame_Saved() {

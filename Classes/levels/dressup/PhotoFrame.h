@@ -20,14 +20,11 @@ public:
         Scale frameScale;
         Scale pictureScale;
         Button save;
-        Button close;
     };
     // The frame is not squeezed again on a layer that is squeezed as a whole.
-    static constexpr Style kDressUp{"PopUp_Bg.png", 100, 0.65f, {0.9f, 0.93f}, Button::Sprite, Button::Menu};
-    static constexpr Style kHorseCare{"PopUp_Bg.png", 100,           0.65f, {0.9f, 0.93f},
-                                      Button::Sprite, Button::Sprite};
+    static constexpr Style kSqueezed{"PopUp_Bg.png", 100, 0.65f, {0.9f, 0.93f}, Button::Sprite};
     static constexpr Style kUnsqueezed{
-        "checklist_black-back.png", 1000, {0.65f, 0.52f}, {0.88f, 0.91f}, Button::Menu, Button::Menu};
+        "checklist_black-back.png", 1000, {0.65f, 0.52f}, {0.88f, 0.91f}, Button::Menu};
 
     PhotoFrame() = default;
     PhotoFrame(const PhotoFrame&) = delete;
@@ -38,7 +35,7 @@ public:
     /// A tap on the camera button: clicks, presses it, marks it for 1.5 s and then shows the photo.
     void pressCamera(Node& camera, Scale restingScale = 1);
     void show_Photo();
-    /// A touch in the scene's own space, for the buttons that are plain sprites.
+    /// A touch in the scene's own space, for a save button that is a plain sprite.
     void touchBegan(Vec2 point);
     /// Closes the frame at once and silently, as the Back key does.
     void Close_Action();

@@ -98,3 +98,5 @@ def rig():
 
 def assets():
     yield from rig().assets()
+    for seed, (*_, size) in enumerate(MUD.values()):
+        yield centred_picture(f"p6_horseDirt{seed + 1}.png", 104, 104, body.mud(size, seed))
