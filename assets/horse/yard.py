@@ -135,7 +135,7 @@ def _distance():
     clouds = ((110, 170, 0.8), (690, 150, 0.7), (400, 60, 0.6), (330, 290, 0.5))
     return group(
         day_sky(768, 640).moved(0, -30),
-        sunburst(200, 460, 640, 16, opacity=0.45),
+        sunburst(200, 460, 640, 15, opacity=0.45),
         (cloud().at(*each) for each in clouds),
         mountain(460, 210).moved(60, 580),
         mountain(400, 170, mix(LILAC, SKY, 0.4)).moved(380, 580),

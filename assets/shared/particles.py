@@ -38,9 +38,9 @@ SYSTEMS = {
         colours=[BLUSH, LILAC, WHITE, ROSE],
     ),
     "shower_view1_particle": dict(
-        picture="Drop", rate=130, duration=-1, life=(0.45, 0.1), x=(0, 12), y=(0, 8), angle=(232, 14),
-        speed=(280, 70), gravityY=-620, size=(15, 6), turn=(28, 8), fadeOut=0.35,
-        colours=[SKY, lighter(SKY), mix(SKY, ROYAL, 0.3), WHITE],
+        picture="Drop", rate=220, duration=-1, life=(0.45, 0.1), x=(0, 20), y=(0, 10), angle=(234, 22),
+        speed=(280, 70), gravityY=-620, size=(19, 6), turn=(28, 8), fadeOut=0.35,
+        colours=[SKY, mix(SKY, TEAL, 0.3), mix(SKY, ROYAL, 0.4), lighter(SKY)],
     ),
     "Bomb_Particle": dict(
         picture="Puff", burst=26, life=(0.7, 0.2), x=(0, 14), y=(0, 14), angle=(90, 180), speed=(380, 260),

@@ -7,7 +7,7 @@ from kit import *
 PINK = mix(ROSE, BLUSH, 0.25)
 DEEP = mix(ROSE, VIOLET, 0.35)
 PALE = mix(BLUSH, ROSE, 0.2)
-MATTED = mix(mix(ROSE, LILAC, 0.4), CHESTNUT, 0.5)
+MATTED = mix(WOOD, CHESTNUT, 0.3)
 
 
 def lock(line, width, colour):
@@ -109,7 +109,7 @@ def tangle(spine, reach, seed):
 
     def stray(x, y, side):
         line = path("M-.35,-.7 C-.3,-.1 .1,.1 .45,.15 S.95,.1 1.1,-.15").scaled(side * reach, reach)
-        tone = mix(chance.choice((PINK, LILAC, PALE)), MATTED, 0.34)
+        tone = mix(chance.choice((PINK, LILAC, PALE)), MATTED, 0.6)
         return lock(line.at(x, y, chance.uniform(0.8, 1.1), chance.uniform(-25, 25)).d, 0.3 * reach, tone)
 
     def frizz(x, y, side):

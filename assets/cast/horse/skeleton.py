@@ -81,9 +81,9 @@ def _add_mess(pony):
     for seed, (slot, (bone, _, x, y, size)) in enumerate(MUD.items()):
         pony.slot(slot, bone, body.mud(size, seed).moved(x, y), alpha=0)
     tangles = (
-        ("Tail_hair_Removeble", "tail", "M226,-340 Q204,-270 222,-200", 62),
+        ("Tail_hair_Removeble", "tail", "M216,-318 Q200,-270 208,-226", 58),
         ("hair_sideview_Removeble", "side_hair", "M-204,-394 Q-210,-366 -208,-338", 44),
-        ("Hair_Removeble", "mane", "M-20,-580 Q-40,-520 -50,-456", 54),
+        ("Hair_Removeble", "mane", "M-30,-556 Q-44,-510 -60,-462", 54),
     )
     for seed, (slot, bone, spine, reach) in enumerate(tangles):
         pony.slot(slot, bone, hair.tangle(spine, reach, seed), alpha=0)

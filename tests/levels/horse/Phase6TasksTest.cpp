@@ -73,7 +73,7 @@ TEST_F(HorseTaskTest, EachTangleTakes18StrokesAndThenThePonyCheersUp) {
         rub(game, finger, 1);
         EXPECT_EQ(pony().slotAlpha(slot), 0);
     }
-    // A minute of idling: never sad again, never frozen for long, and with no growing queue.
+    // A minute of idling: never sad again, and with no growing queue.
     for (int second = 0; second < 60; ++second) {
         game.wait(1);
         EXPECT_THAT(pony().animationsOn(1), testing::Each(Not(HasSubstr("Sad"))));
