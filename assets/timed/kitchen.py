@@ -254,23 +254,11 @@ def table():
     )
 
 
-def bunting():
-    line = path("M-20,220 Q190,268 384,186 Q580,268 788,220")
-    tones = ROSE, SKY, WHITE, LILAC, MINT
-    flag = path("M-20,0 H20 Q14,28 0,44 Q-14,28 -20,0Z")
-    flags = (
-        solid(flag.at(x, y, turn=turn), tones[i % 5], line=1.4, depth=0)
-        for i, (x, y, turn) in enumerate(line.along(18))
-    )
-    return group(stroke(line, WOOD, 2.5), flags)
-
-
 def room():
     return group(
         wall(),
-        bunting(),
-        pelmet(WIDTH, 154, PAINT),
-        window().moved(384, 690),
+        pelmet(WIDTH, 200, PAINT),
+        window().moved(384, 698),
         shelf(plate(SKY), plate(ROSE)).moved(102, 380),
         shelf(jar(ROSE), jar(GOLD, 78), jar(LILAC)).moved(102, 520),
         shelf(jar(MINT, 78), jar(CORAL), jar(SKY, 58)).moved(666, 380),

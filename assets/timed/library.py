@@ -123,7 +123,16 @@ def desk():
         glow(384, 1010, 200, 180, BUTTER, 1),
         solid(rect(262, 1108, 244, 26, 12), GOLD),
         (tassel(x, 1130, 44) for x in (282, 486)),
+        swipe_trails(),
     )
+
+
+def swipe_trails():
+    """Fading chevrons that suggest a swipe. A solid arrow would be taken for a button."""
+    chevron = path("M0,-17 L15,0 L0,17")
+    mark = group(stroke(chevron, WHITE, 14), stroke(chevron, ROSE, 8))
+    trail = group(mark.faded(1 - 0.25 * i).moved(526 + 27 * i, 1151) for i in range(3))
+    return group(trail, trail.mirrored(384))
 
 
 def rug():

@@ -173,5 +173,5 @@ def assets():
     players = group(
         stage(), piano().at(286, 985, 0.92), stool().at(206, 1022, 0.9), harp().at(590, 1005, 0.9)
     )
-    room = group(hazed(walls(), 0.24), melody(), hazed(players, 0.16), twinkles(60, 200, 650, 700, 30, 9))
-    yield backdrop("Phase2_Background.png", group(room, hazed(rolling_keys(), 0.1)))
+    room = group(hazed(walls(), 0.3), melody(), hazed(players, 0.22), twinkles(60, 200, 650, 700, 30, 9))
+    yield backdrop("Phase2_Background.png", group(room, hazed(rolling_keys(), 0.22)))

@@ -6,7 +6,7 @@ from .faces import IRON, cross_face, happy_face
 from .fruits import gloss
 
 BUBBLE = 264
-NOTE = 200
+NOTE = 236
 BURST = 420
 
 
@@ -71,9 +71,15 @@ def good_notes():
         flagged_note(mix(SKY, ROYAL, 0.25), 2),
         beamed_note(mix(LEAF, MINT, 0.35), 2, -0.18),
         beamed_note(ORANGE, 2, 0.14),
-        beamed_note(mix(LILAC, VIOLET, 0.3), 3, -0.14),
+        beamed_note(mix(LILAC, VIOLET, 0.55), 3, -0.14),
         beamed_note(GOLD, 3, 0.1),
     )
+
+
+def lit(note):
+    """On a pool of light, which sets it off from whatever shows through its bubble."""
+    pool = radial((0, WHITE, 0.95), (0.72, WHITE, 0.85), (1, WHITE, 0))
+    return group(fill(ellipse(0, 0, NOTE / 2), pool), note)
 
 
 def wrong_note():
@@ -90,13 +96,13 @@ def wrong_note():
 
 def bubble():
     ball = ellipse(0, 0, 120)
-    film = radial((0, WHITE, 0.04), (0.68, WHITE, 0.1), (0.9, lighter(SKY), 0.45), (1, WHITE, 0.9))
+    film = radial((0, WHITE, 0.04), (0.68, WHITE, 0.1), (0.9, SKY, 0.5), (1, WHITE, 0.9))
     sheen = linear(SKY, WHITE, BLUSH, BUTTER, MINT, end=(1, 1))
     return group(
         fill(ball, film),
         rim(ball, -9, -11, ROSE, 0.45, 4),
         rim(ball, 10, -7, MINT, 0.5, 4),
-        stroke(ellipse(0, 0, 122), VIOLET, 2, 0.55),
+        stroke(ellipse(0, 0, 122), VIOLET, 4, 0.85),
         stroke(ball, sheen, 4),
         fill(taper(path("M-100,-30 C-92,-60 -72,-84 -44,-96"), [2, 15, 6]), WHITE, 0.92),
         fill(ellipse(-27, -102, 6), WHITE, 0.92),
@@ -106,8 +112,7 @@ def bubble():
 
 
 def cheerful_burst():
-    """Its rim is deep enough in colour for the white points to be read on it."""
-    rays = radial((0, WHITE), (0.3, BUTTER), (0.52, GOLD), (0.72, darker(ORANGE, 0.08)), (1, CORAL))
+    rays = radial((0, WHITE), (0.3, BUTTER), (0.52, GOLD), (0.72, ORANGE), (1, CORAL))
     return group(
         fill(star(0, 0, 200, 16, 0.84, 0.5), rays),
         stroke(star(0, 0, 200, 16, 0.84, 0.5), BUTTER, 5),
@@ -126,7 +131,7 @@ def sour_burst():
 
 
 def assets():
-    notes = good_notes()
+    notes = [lit(note) for note in good_notes()]
     for number, note in enumerate(notes, 1):
         yield centred_picture(f"Phase2_Music_Note{number}.png", NOTE, NOTE, note)
     yield centred_picture("Phase2_Music_Note_(6).png", NOTE, NOTE, notes[-1])

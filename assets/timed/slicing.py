@@ -63,7 +63,8 @@ def life_heart(full):
 
 
 def blade_trail():
-    return fill(rect(0, 0, 16, 16), WHITE)
+    """Edged in pink, since plain white would be lost on the pale kitchen."""
+    return fill(rect(0, 0, 16, 16), linear(BERRY, BERRY, WHITE, BERRY, BERRY, end=(1, 0)))
 
 
 def assets():

@@ -8,6 +8,8 @@ constexpr int kCheckpointStep = 15;
 constexpr int kWrongTapsAllowed = 2;
 constexpr float kCountdownLength = 2.88f;
 constexpr Colour kScoreColour{32, 81, 30};
+// The points are white, and would otherwise be lost on the pale room.
+constexpr Outline kPointsEdge{{84, 40, 79}, 3};
 
 Placement onTopBar(Vec2 position) { return {.at = position, .scale = {1, scaleY}, .z = 100}; }
 
@@ -21,7 +23,7 @@ void Phase2_Music::init() {
     Background = createSprite(*this, "Phase2_Background.png", kCentre);
     Blast = add(Sprite::create("Phase2_Blast.png"), {.at = kParked, .scale = {0.7f, 0.7f * scaleY}});
     addTopBar();
-    Points_Label = add(Label::create("+", scoreStyle(45, {})), {.at = kParked, .z = 100});
+    Points_Label = add(Label::create("+", scoreStyle(45, {}, kPointsEdge)), {.at = kParked, .z = 100});
     addStoryPanel(100, scaleY);
 }
 

@@ -4,6 +4,7 @@ namespace game {
 namespace {
 
 constexpr Colour kScoreColour{35, 90, 10};
+constexpr Outline kThinWhiteEdge{.width = 1};
 
 Vec2 onTopBar(int x, int y = 960) { return {x, y + I5_Height}; }
 
@@ -24,8 +25,9 @@ void SqueezedGame::addTopBar() {
     Btn_Menu = createSprite(*this, "UI_menu.png", onTopBar(55, 970), 100);
     Btn_Next = createSprite(*this, "UI_next.png", kParked, 100);  // only the result popup leads on
     Score_Box = add(Sprite::create("number-panel.png"), {.at = onTopBar(185), .visible = false});
-    Score_Label = Score_Box->add(Label::create("", scoreStyle(rules_.scoreSize, kScoreColour, 1)),
-                                 {.at = Score_Box->size().centre()});
+    Score_Label =
+        Score_Box->add(Label::create("", scoreStyle(rules_.scoreSize, kScoreColour, kThinWhiteEdge)),
+                       {.at = Score_Box->size().centre()});
     showCount();
 }
 

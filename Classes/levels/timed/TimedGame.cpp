@@ -35,8 +35,8 @@ void TimedGame::showResult(bool won, const Placement& placement) {
     add(TryAgain_Popup::create(), placement);
 }
 
-TextStyle TimedGame::scoreStyle(float size, Colour colour, float outlineWidth) {
-    return {.font = "ahronbd_0.ttf", .size = size, .colour = colour, .outline = {.width = outlineWidth}};
+TextStyle TimedGame::scoreStyle(float size, Colour colour, Outline outline) {
+    return {.font = "ahronbd_0.ttf", .size = size, .colour = colour, .outline = outline};
 }
 
 void TimedGame::onBackKey() {

@@ -34,7 +34,7 @@ protected:
     bool isDecided() const { return decided_; }
     void showResult(bool won, const Placement& placement);
 
-    static TextStyle scoreStyle(float size, Colour colour, float outlineWidth = 0);
+    static TextStyle scoreStyle(float size, Colour colour, Outline outline = {});
 
     void onBackKey() override;
 
