@@ -89,7 +89,7 @@ def _subjects():
 
 
 def caption(tool, subject):
-    """A thought bubble that needs no reading. It floats above its picture's centre, clear of the pony's ears."""
+    """A bubble that needs no reading. It floats above its picture's centre, clear of the pony's ears."""
     bubble = scalloped(rect(-56, -150, 270, 104, 52), 13, 0.34)
     arrow = path("M-16,-7 H0 V-17 L19,0 L0,17 V7 H-16Z")
     return group(

@@ -1,4 +1,4 @@
-"""The carriage's wheels, each drawn about its hub: the mended one, eight designs to choose from, a broken one."""
+"""The carriage's wheels, each about its hub: the mended one, eight designs to choose from, a broken one."""
 
 from kit import *
 
