@@ -45,6 +45,11 @@ def _corners(half_width, bottom):
     return group(corner, corner.mirrored())
 
 
+def _divider():
+    line = group(fill(taper(path("M22,0 H150"), (4.5, 3, 0)), GOLD), pearl(22, 0, 4, GOLD))
+    return group(line, line.mirrored(), gem(heart(0, 1, 10), ROSE))
+
+
 def winning_card():
     stars = group(shining_star(44).at(168, -92, turn=14), shining_star(30).at(232, -62, turn=26))
     return group(
@@ -66,6 +71,7 @@ def consoling_card():
         scroll,
         scroll.mirrored(),
         plate(440, 326, CREAM, radius=44, border=10).moved(-220, -170),
+        _divider().moved(0, -38),
         _corners(220, 156),
     )
 

@@ -5,7 +5,7 @@ from shared.widgets import GILT_LINE, plate, quilting
 
 PANEL_WIDTH = 190
 DIMMER = 880, 1400  # still covers the window on a layer that is narrowed to 0.9, squeezed to 0.8 and lowered
-DUSK = "#3a0f85"  # saturated, so that it does not turn a green scene grey
+DUSK = "#331073"  # saturated, so that it does not turn a green scene grey
 FRAME = 830, 1090
 PHOTO = 676, 932  # the smallest that a photo is shown
 
