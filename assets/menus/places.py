@@ -51,9 +51,9 @@ def beauty_parlour():
     return group(
         rounded(walls, CREAM, masonry(walls.box, BLUSH)),
         rounded(roof, ROSE, (stroke(each, BERRY, 1.3, 0.6) for each in courses)),
-        gabled_hall(100, 122, BERRY, lighter(BLUSH)),
+        gabled_hall(100, 115, BERRY, lighter(BLUSH)),
         steps(184),
-        looking_glass().at(0, -4, 0.58),
+        looking_glass().at(0, -4, 0.55),
         filled_atomiser(VIOLET).fitted(38, -82, 62, 84),
         comb().turned(-14).fitted(-100, -104, 58, 106),
     )
@@ -156,7 +156,7 @@ def stable():
 def princes_tower():
     cameo = ellipse(0, -62, 46, 52)
     return group(
-        (tower(32, 104, SKY).moved(x, 0) for x in (-51, 51)),
+        (tower(32, 104, SKY).moved(x, 0) for x in (-49, 49)),
         tower(54, 108, ROYAL, windows=0),
         battlement(112, 52),
         gilt(ellipse(0, -62, 52, 58)),
@@ -173,13 +173,13 @@ def photo_castle():
 
 # In the order of the levels: (drawing, width, height)
 PLACES = [
-    (beauty_parlour, 210, 196),
+    (beauty_parlour, 210, 190),
     (bandstand, 200, 216),
     (fruit_stall, 200, 170),
     (library, 200, 220),
-    (gown_pavilion, 152, 214),
+    (gown_pavilion, 152, 212),
     (stable, 200, 176),
-    (princes_tower, 156, 230),
+    (princes_tower, 152, 230),
     (photo_castle, 194, 216),
 ]
 
