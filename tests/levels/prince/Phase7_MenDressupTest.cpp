@@ -190,8 +190,8 @@ TEST_F(Phase7_MenDressupTest, APendingUnlockDoesNotLetASecondExitBeTaken) {
     game.events.clear();
     game.tapOn("UI_next.png");
     game.wait(0.3);
-    game.tapOn("UI_menu.png");
     game.back();
+    game.tapOn("UI_menu.png");
     game.wait(3);
     EXPECT_THAT(game.names("scene"), ElementsAre("RoundFadeTransition", "Phase8_Capture"));
 }
