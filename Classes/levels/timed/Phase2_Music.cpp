@@ -11,7 +11,7 @@ constexpr Colour kScoreColour{32, 81, 30};
 // The points are white, and would otherwise be lost on the pale room.
 constexpr Outline kPointsEdge{{84, 40, 79}, 3};
 
-Placement onTopBar(Vec2 position) { return {.at = position, .scale = {1, scaleY}, .z = 100}; }
+Placement onTopBar(Vec2 position) { return {.at = position, .scale = upright(), .z = 100}; }
 
 }  // namespace
 
@@ -21,7 +21,7 @@ void Phase2_Music::init() {
     RunningPhase = 2;
     particles_ = add(ParticleSetup::create(), {.z = 1000});
     Background = createSprite(*this, "Phase2_Background.png", kCentre);
-    Blast = add(Sprite::create("Phase2_Blast.png"), {.at = kParked, .scale = {0.7f, 0.7f * scaleY}});
+    Blast = add(Sprite::create("Phase2_Blast.png"), {.at = kParked, .scale = upright(0.7f)});
     addTopBar();
     Points_Label = add(Label::create("+", scoreStyle(45, {}, kPointsEdge)), {.at = kParked, .z = 100});
     addStoryPanel(100, scaleY);
@@ -62,17 +62,13 @@ void Phase2_Music::onTouchBegan() {
 }
 
 void Phase2_Music::leaveByMenu() {
-    audio().stopAllEffects();
-    Score_Box->stopActions();
-    Tap_Sound();
-    Btn_Menu->run(pulse(0.9f, {1, scaleY}));
-    Touch_Disable();
-    scheduleOnce(&Phase2_Music::redirLevel, 0.5f);
+    Score_Box->stopActions();  // the voices that are still to come
+    pressExit(*Btn_Menu, &Phase2_Music::redirLevel);
 }
 
 void Phase2_Music::onBackKey() {
     TimedGame::onBackKey();
-    if (isLeaving()) Score_Box->stopActions();  // the voices that are still to come
+    if (isLeaving()) Score_Box->stopActions();
 }
 
 void Phase2_Music::startProgress() {
@@ -96,7 +92,7 @@ void Phase2_Music::finish(bool won) {
     decide();
     // Only this timer: input is off while a press of the menu button is pending, so that one must go through.
     unschedule(&Phase2_Music::update);
-    showResult(won, {.scale = {1.2f, 1.2f * scaleY}, .z = 100});
+    showResult(won, {.scale = upright(1.2f), .z = 100});
     schedule(&Phase2_Music::updatePlayAgain);
     if (won) particles_->ResetParticle(true, kCentre, 0.3f);
 }

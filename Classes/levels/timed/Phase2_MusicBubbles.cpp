@@ -43,12 +43,12 @@ const Phase2_Music::Lane Phase2_Music::kLanes[] = {
 };
 
 void Phase2_Music::createBubble() {
-    const Scale upright{1, scaleY};
     for (int lane = 0; lane < kLaneCount; ++lane) {
         Bubble[lane] = add(Sprite::create("Phase2_Bubble.png"),
-                           {.at = {kLanes[lane].Column_X, kStartY}, .scale = upright});
+                           {.at = {kLanes[lane].Column_X, kStartY}, .scale = upright()});
         Note[lane] = Bubble[lane]->add(Sprite::create(), {.at = {132, 132}, .z = -1});
-        Note_Copy[lane] = add(Sprite::create("Phase2_Music_Note_(6).png"), {.at = kParked, .scale = upright});
+        Note_Copy[lane] =
+            add(Sprite::create("Phase2_Music_Note_(6).png"), {.at = kParked, .scale = upright()});
     }
     Touch_Enable();  // a replay arrives with input off
     Ballon1_Move();
@@ -64,7 +64,7 @@ void Phase2_Music::launchBubble(int lane) {
     Sprite& bubble = *Bubble[lane];
     bubble.setTag(note);
     bubble.setOpacity(note == kWrongNote ? kWrongOpacity : kNormal);
-    bubble.setScale({1, scaleY});
+    bubble.setScale(upright());
     bubble.run(sequence(moveTo({path.topX, kTopY}, 3.0f), place({path.Column_X, kStartY}),
                         call(this, path.atTheTop)));
     Background->run(sequence(wait(0.5f), call(this, path.launchNext)));
