@@ -32,9 +32,9 @@ void Phase6::init() {
     Hint_Layer = add(HintAnimation::create(), {.z = 10000});
     addStoryPanel(100000);
 
-    const auto Background = createSprite(*this, "p6_Background.png", kCentre);
+    Background = createSprite(*this, "p6_Background.png", kCentre);
     buildTopBar();
-    createSprite(*this, "p6_BgGrass.png", {410, 28 - I5_Height}, 9);
+    Grass = createSprite(*this, "p6_BgGrass.png", {410, 28 - I5_Height}, 9);
     buildButterflies();
     Tool_Caption = add(Sprite::create("p6_ToolHint1.png"), {.at = {282, 836}, .scale = 0, .z = 15});
     Create_PlayArea();
@@ -128,7 +128,7 @@ void Phase6::tapButton() {
     // Both ways out mark the menu button, so that only the first of them counts.
     const bool mayLeave = Btn_Menu->opacity() == kNormal;
     if (touched(Btn_Checklist)) {
-        Input_Block = true;
+        expectChecklist();
         press(*Btn_Checklist, &Phase6::CheckedList_Open);
     } else if (touched(Btn_Menu) && mayLeave) {
         Btn_Menu->setOpacity(kMarked);
@@ -142,8 +142,7 @@ void Phase6::tapButton() {
 }
 
 void Phase6::onBackKey() {
-    // Lifting the block during the celebration would let the checklist open in the middle of a drag.
-    const bool busy = Btn_Camera->opacity() != kNormal || celebrating_;
+    const bool busy = Btn_Camera->opacity() != kNormal || checklistDue_;
     if (busy || skipStory()) return;
 
     if (Frame_IsOpen) {
@@ -166,15 +165,20 @@ void Phase6::Phase_Complete() {
 }
 
 void Phase6::CheckedList_Open() {
-    celebrating_ = false;
+    checklistDue_ = false;
     checklist_.CheckedList_Open();
 }
 
 Photo Phase6::photograph() {
-    const ScopedHide buttons{Btn_Menu, Btn_Camera, Btn_Next, Btn_Checklist, Tool_Panel};
-    const ScopedHide tools{std::vector<Handle<Node>>(Tool_Items.begin(), Tool_Items.end())};
-    const ScopedHide thumbnails{subPanel_.nodes()};
+    const ScopedHide hidden = Hide_all();
     return capture({this});
+}
+
+ScopedHide Phase6::Hide_all() {
+    std::vector<Handle<Node>> controls = subPanel_.nodes();
+    controls.insert(controls.end(), {Btn_Menu, Btn_Camera, Btn_Next, Btn_Checklist, Tool_Panel});
+    controls.insert(controls.end(), Tool_Items.begin(), Tool_Items.end());
+    return ScopedHide{controls};
 }
 
 void Phase6::Hide_UI(int show) {

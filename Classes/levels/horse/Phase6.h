@@ -44,8 +44,11 @@ private:
     void tapButton();
     void onBackKey() override;
     void Phase_Complete();
+    void expectChecklist() { Input_Block = checklistDue_ = true; }
     void CheckedList_Open();
     Photo photograph();
+    /// Hides every control for as long as the result lives.
+    [[nodiscard]] ScopedHide Hide_all();
     void Hide_UI(int show);
     void Entry_Sound();
     /// Unless another line is still being said.
@@ -54,7 +57,7 @@ private:
     void Tap_Reset() { Tap_Lock = false; }
     void Vocal_Reset() { Voice_Lock = false; }
     void Reset_Sfx() { Sfx_Lock = false; }
-    bool touchesLocked() const { return Input_Block || Tap_Lock || isJigsaw; }
+    bool touchesLocked() const { return Input_Block || checklistDue_ || Tap_Lock || isJigsaw; }
 
     // Phase6Panel.cpp: the tools, the sub panels and the plate
     void buildTools();
@@ -118,6 +121,7 @@ private:
     Tool Current_Tool = NoTool;
     int Chosen_Tyre = 0;
     int Chosen_Fruit = 0;
+    bool Cart_Showing = false;
     bool Fruit_Dragging = false;
     /// Whether the plate is at its place or on its way there.
     bool plateServed_ = false;
@@ -133,10 +137,11 @@ private:
     bool Sfx_Lock = false;
     /// The checklist is open, or about to be.
     bool Input_Block = false;
-    /// From the end of the last task until the checklist comes.
-    bool celebrating_ = false;
+    /// The checklist is about to open. No drag may start meanwhile: the sheet would block its release.
+    bool checklistDue_ = false;
     bool Frame_IsOpen = false;
 
+    Handle<Sprite> Background, Grass;
     Handle<Sprite> Butterfly_1, Butterfly_2;
     Handle<Sprite> Btn_Menu, Btn_Camera, Btn_Next, Btn_Checklist;
     Handle<Sprite> Tool_Caption;

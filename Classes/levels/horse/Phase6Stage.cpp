@@ -38,11 +38,11 @@ void Phase6::buildCart() {
 }
 
 void Phase6::Cart_replace() {
-    const bool cartShowing = Current_Tool <= Wheel;
-    if (cartShowing) audio().stopEffect(Horse_Sound_Id);
-    Horse->setVisible(!cartShowing);
-    Horse_Shadow->setVisible(!cartShowing);
-    for (const auto& part : {Wheel_Lower, Wheel_Upper, Cart_Body}) part->setVisible(cartShowing);
+    Cart_Showing = Current_Tool <= Wheel;
+    if (Cart_Showing) audio().stopEffect(Horse_Sound_Id);
+    Horse->setVisible(!Cart_Showing);
+    Horse_Shadow->setVisible(!Cart_Showing);
+    for (const auto& part : {Wheel_Lower, Wheel_Upper, Cart_Body}) part->setVisible(Cart_Showing);
 }
 
 // The wheels

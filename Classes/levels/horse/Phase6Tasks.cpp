@@ -66,9 +66,9 @@ void Phase6::dishevelHorse() {
 
 void Phase6::layDust() {
     Dust_Layer = add(RenderTarget::create(kDesignSize), {.at = kCentre, .z = 10});
-    Sprite dust{"p6_CartDust.png"};
-    dust.setPosition({477, 516});
-    Dust_Layer->bind().draw(dust);
+    Sprite Dust_Picture{"p6_CartDust.png"};
+    Dust_Picture.setPosition({477, 516});
+    Dust_Layer->bind().draw(Dust_Picture);
     Wipe_Points.assign(std::begin(kWipePoints), std::end(kWipePoints));
     Brush_Probe = add(Sprite::create("fire.png"), {.scale = 5, .z = 100, .visible = false});
 }
@@ -112,7 +112,10 @@ void Phase6::onTouchEnded() {
     if (touchesLocked()) return;
     if (isDragged(Current_Tool)) {
         Progress_Back->setVisible(false);
-        if (Current_Tool == Shower) turnOffShower();
+        if (Current_Tool == Shower) {
+            turnOffShower();
+            Shower_Particles->setVisible(false);
+        }
         putToolBack();
     } else if (Fruit_Dragging) {
         dropFruit();
@@ -291,7 +294,6 @@ void Phase6::turnOffShower() {
     unschedule(&Phase6::Shower_Tool);
     idleAfter({"Idle", "Idle_EB"});
     Water_Area->setPosition(kParked);
-    Shower_Particles->setVisible(false);
     Shower_Particles->stop();
 }
 
@@ -311,7 +313,7 @@ void Phase6::washOff(int index, Vec2 spot) {
     Particle_Layers[0]->ResetParticle(false, spot, 0.1f);
     if (!allGone(Dirt_Alpha)) return;
     hideCaption();
-    Input_Block = celebrating_ = true;
+    expectChecklist();
     turnOffShower();
     finishDragTask();
     scheduleOnce(&Phase6::Phase_Complete, 0.5f);

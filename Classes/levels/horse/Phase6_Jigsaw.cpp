@@ -1,5 +1,6 @@
 #include "Classes/levels/horse/Phase6_Jigsaw.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Classes/levels/horse/Phase6.h"
@@ -12,7 +13,7 @@ constexpr Vec2 Check_Ring[] = {{322, 598}, {368, 634}, {415, 637}, {450, 600},
                                {448, 541}, {416, 508}, {359, 502}, {320, 539}};
 constexpr Vec2 Snap_Ring[] = {{327, 616}, {344, 633}, {431, 633}, {448, 616},
                               {449, 528}, {431, 510}, {344, 511}, {327, 527}};
-constexpr float kTooFar = 30;
+constexpr int kFarthestFit = 29;
 
 constexpr Vec2 kTrayPlaces[] = {{196, 350}, {320, 350}, {442, 350}, {566, 350}};
 constexpr int kTraySize = std::size(kTrayPlaces);
@@ -29,20 +30,29 @@ void Phase6_Jigsaw::init() {
     createSprite(*this, "p6_JigsawBack.png", {362, 575});
     createSprite(*this, "p6_Jigsaw_Full1.png", {390, 570});
     Close_Button = createSprite(*this, "Dressup_SubPanel_Close.png", {674, 724});
-
-    shuffle();
-    for (Piece& piece : Pieces) {
-        piece.dragged = createSprite(*this, format("p6_Jigsaw_Use%d.png", piece.picture), kParked, kPieceZ);
-        piece.onTray = createSprite(*this, format("p6_Jigsaw_Panel%d.png", piece.picture), kParked);
-    }
-    for (const Vec2 place : kTrayPlaces) Pieces[Pieces_Shown++].onTray->setPosition(place);
+    buildPieces();
     audio().playEffect("Arrange the Peaces.mp3");
 }
 
-void Phase6_Jigsaw::shuffle() {
-    for (int i = 0; i < kPieceCount; ++i) {
-        Pieces[i].picture = i + 1;
-        std::swap(Pieces[i].picture, Pieces[randomBelow(i + 1)].picture);
+void Phase6_Jigsaw::buildPieces() {
+    for (int piece = 0; piece < kPieceCount; ++piece) random_array_set(piece);
+    random_array_check();
+    for (int piece = 0; piece < kPieceCount; ++piece) {
+        const int picture = Piece_Order[piece];
+        Pieces[piece] = createSprite(*this, format("p6_Jigsaw_Use%d.png", picture), kParked, kPieceZ);
+        Panel_Pieces[piece] = createSprite(*this, format("p6_Jigsaw_Panel%d.png", picture), kParked);
+        Markers[piece] = Check_Ring[picture - 1];
+    }
+    for (const Vec2 place : kTrayPlaces) Panel_Pieces[Pieces_Shown++]->setPosition(place);
+}
+
+void Phase6_Jigsaw::random_array_set(int piece) { Piece_Order[piece] = randomBetween(1, kPieceCount); }
+
+// Draws again for each piece that repeats an earlier one.
+void Phase6_Jigsaw::random_array_check() {
+    const auto first = Piece_Order.begin();
+    for (int piece = 1; piece < kPieceCount; ++piece) {
+        while (std::count(first, first + piece, Piece_Order[piece]) > 0) random_array_set(piece);
     }
 }
 
@@ -53,8 +63,8 @@ void Phase6_Jigsaw::Entry_Sound() { audio().playEffect("other button.mp3"); }
 void Phase6_Jigsaw::onTouchBegan() {
     if (Jigsaw_Lock) return;
     if (touched(Close_Button)) return close();
-    for (Piece& piece : Pieces) {
-        if (touched(piece.onTray)) return pickUp(piece);
+    for (int piece = 0; piece < kPieceCount; ++piece) {
+        if (touched(Panel_Pieces[piece])) return pickUp(piece);
     }
 }
 
@@ -66,47 +76,50 @@ void Phase6_Jigsaw::close() {
     run(sequence(wait(0.2f), removeSelf()));
 }
 
-void Phase6_Jigsaw::pickUp(Piece& piece) {
+void Phase6_Jigsaw::pickUp(int piece) {
     Tap_Sound();
-    Selected_Piece = &piece;
-    Slot_Place = piece.onTray->position();
-    piece.onTray->setVisible(false);
-    piece.dragged->setZOrder(kPieceZ + 1);
-    piece.dragged->setPosition(Slot_Place);
+    Selected_Piece = piece;
+    Slot_Place = Panel_Pieces[piece]->position();
+    Panel_Pieces[piece]->setVisible(false);
+    Pieces[piece]->setZOrder(kPieceZ + 1);
+    Pieces[piece]->setPosition(Slot_Place);
+    logDebug(format("Jigsaw piece %d", piece + 1));
 }
 
 void Phase6_Jigsaw::onTouchMoved() {
-    if (Selected_Piece) Selected_Piece->dragged->setPosition(Touch_Point + kAboveFinger);
+    if (Selected_Piece) Pieces[*Selected_Piece]->setPosition(Touch_Point + kAboveFinger);
 }
 
 void Phase6_Jigsaw::onTouchEnded() {
     if (!Selected_Piece) return;
-    const Piece& piece = *std::exchange(Selected_Piece, nullptr);
-    piece.dragged->setZOrder(kPieceZ);
-    if (distance(piece.dragged->position(), Check_Ring[piece.picture - 1]) < kTooFar) {
+    const int piece = *std::exchange(Selected_Piece, std::nullopt);
+    Pieces[piece]->setZOrder(kPieceZ);
+    const auto miss = static_cast<int>(distance(Pieces[piece]->position(), Markers[piece]));
+    logDebug(format("Jigsaw distance %d", miss));
+    if (miss <= kFarthestFit) {
         fit(piece);
     } else {
         sendBack(piece);
     }
 }
 
-void Phase6_Jigsaw::fit(const Piece& piece) {
-    const Vec2 home = Snap_Ring[piece.picture - 1];
+void Phase6_Jigsaw::fit(int piece) {
+    const Vec2 home = Snap_Ring[Piece_Order[piece] - 1];
     audio().playEffect("wheel piece joint.mp3");
-    piece.onTray->setPosition(kParked);
-    piece.dragged->run(sequence(moveTo(home, 0.1f), repeat(2, pulse(0.9f))));
+    Panel_Pieces[piece]->setPosition(kParked);
+    Pieces[piece]->run(sequence(moveTo(home, 0.1f), repeat(2, pulse(0.9f))));
     particles_->ResetParticle1(false, home, 0.2f);
 
-    if (Pieces_Shown < kPieceCount) Pieces[Pieces_Shown].onTray->setPosition(Slot_Place);
+    if (Pieces_Shown < kPieceCount) Panel_Pieces[Pieces_Shown]->setPosition(Slot_Place);
     if (++Pieces_Shown == kTraySize + kPieceCount) scheduleOnce(&Phase6_Jigsaw::Done_Jigsaw, 1.0f);
 }
 
-void Phase6_Jigsaw::sendBack(const Piece& piece) {
+void Phase6_Jigsaw::sendBack(int piece) {
     audio().playEffect("wrong tap6.mp3");
     Jigsaw_Lock = true;
     scheduleOnce(&Phase6_Jigsaw::Tap_Reset, 0.4f);
-    piece.dragged->run(sequence(moveTo(Slot_Place, 0.3f), place(kParked)));
-    piece.onTray->run(sequence(wait(0.3f), show()));
+    Pieces[piece]->run(sequence(moveTo(Slot_Place, 0.3f), place(kParked)));
+    Panel_Pieces[piece]->run(sequence(wait(0.3f), show()));
 }
 
 void Phase6_Jigsaw::Done_Jigsaw() {

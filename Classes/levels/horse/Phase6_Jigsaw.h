@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "Classes/menus/SceneLayer.h"
 #include "Classes/toolkit/ParticleSetup.h"
@@ -12,15 +13,14 @@ namespace game {
 class Phase6_Jigsaw : public Screen<Phase6_Jigsaw> {
 private:
     static constexpr int kPieceCount = 8;
-
-    struct Piece {
-        int picture;             ///< from 1; it also says where on the wheel the piece belongs
-        Handle<Sprite> dragged;  ///< follows the finger, and stays on the wheel
-        Handle<Sprite> onTray;
-    };
+    /// In the order in which the pieces come onto the tray.
+    template <class T>
+    using ByPiece = std::array<T, kPieceCount>;
 
     void init() override;
-    void shuffle();
+    void buildPieces();
+    void random_array_set(int piece);
+    void random_array_check();
     void Tap_Sound() override;
     void Entry_Sound();
 
@@ -28,15 +28,21 @@ private:
     void onTouchMoved() override;
     void onTouchEnded() override;
     void close();
-    void pickUp(Piece& piece);
-    void fit(const Piece& piece);
-    void sendBack(const Piece& piece);
+    void pickUp(int piece);
+    void fit(int piece);
+    void sendBack(int piece);
     void Tap_Reset() { Jigsaw_Lock = false; }
     void Done_Jigsaw();
 
-    /// In the order in which they come onto the tray.
-    std::array<Piece, kPieceCount> Pieces{};
-    Piece* Selected_Piece = nullptr;
+    /// The numbers of their pictures, from 1, which also say where on the wheel they belong.
+    ByPiece<int> Piece_Order{};
+    /// These follow the finger, and stay on the wheel.
+    ByPiece<Handle<Sprite>> Pieces;
+    /// These lie on the tray.
+    ByPiece<Handle<Sprite>> Panel_Pieces;
+    /// What a drop is measured against.
+    ByPiece<Vec2> Markers;
+    std::optional<int> Selected_Piece;
     /// How many have come onto the tray; it goes on counting fitted pieces when none is left to come.
     int Pieces_Shown = 0;
     Vec2 Slot_Place;

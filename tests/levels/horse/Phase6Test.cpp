@@ -64,6 +64,24 @@ TEST_F(HorseSceneTest, NextComesOnlyAtTheEndAndBackCannotCutTheCelebrationShort)
     EXPECT_TRUE(game.shows("UI_next.png"));
 }
 
+TEST_F(HorseSceneTest, NoToolIsLeftInTheHandUnderAChecklistThatOpensAfterADoubleBack) {
+    game.tapOn("p6_Checklist_Btn.png");
+    game.wait(1);
+    game.back();
+    game.wait(0.5);
+    game.back();  // this second closing lifts the block while the button below is still being pressed
+    game.wait(0.55);
+    game.tapOn("p6_Checklist_Btn.png");
+    game.wait(0.15);
+    game.down(game.placeOf(tool(1)));
+    game.wait(0.5);
+    game.up(kCentre);
+    game.wait(0.5);
+    EXPECT_TRUE(game.shows("p6_Checklist.png"));
+    EXPECT_FALSE(game.shows("p6_Use_Item1.png"));
+    EXPECT_TRUE(game.shows("UI_menu.png"));
+}
+
 TEST_F(HorseSceneTest, ThePhotoFrameTakesItsTapsOverAnOpenSubPanel) {
     playUpTo(Step::Tyres);
     game.tapOn(tool(2));
