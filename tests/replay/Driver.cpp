@@ -88,6 +88,12 @@ void Driver::closeStory() {
     require(waitUntil([] { return !game::isStatingScreen; }, 1), "the story card did not close");
 }
 
+void Driver::backTo(const std::string& name, double limit) {
+    for (const double deadline = now() + limit; !waitUntil([&] { return scene() == name; }, 0.5); back()) {
+        require(now() < deadline, "Back does not lead from " + scene() + " to " + name);
+    }
+}
+
 Image Driver::savedPhoto() const {
     const auto photo = Image::decode(readWhole(dataFolder() / game::kPhotoFile).value_or(""));
     require(photo.has_value(), "there is no saved photo");

@@ -29,6 +29,9 @@ public:
     /// Closes the story card, if there is one, with its close button, and stops on the frame of the hand-off.
     void closeStory();
 
+    /// Presses Back until that scene is the running one.
+    void backTo(const std::string& name, double limit = 20);
+
     /// The photo file as the game last wrote it.
     Image savedPhoto() const;
 

@@ -54,9 +54,11 @@ Rig::~Rig() {
 void Rig::step() {
     ++frames_;
     director().advance(kFrame);
-    if (!options_.draw || director().isPaused()) return;
-    director().draw();
-    renderer().finish();
+    if (options_.draw && !director().isPaused()) {
+        director().draw();
+        renderer().finish();
+    }
+    if (afterStep) afterStep();
 }
 
 void Rig::wait(double seconds) {

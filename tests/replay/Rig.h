@@ -65,6 +65,8 @@ public:
 
     double now() const { return static_cast<double>(frames_) / 60; }
     void step();
+    /// Called at the end of every frame, for whoever watches or interrupts a script.
+    std::function<void()> afterStep;
     void wait(double seconds);
     /// Steps until the condition holds; false if it still does not after `limit` seconds.
     bool waitUntil(const std::function<bool()>& condition, double limit = 20);

@@ -1,0 +1,130 @@
+#include "Classes/levels/prince/Phase7_MenDressup.h"
+#include "Classes/menus/LevelChain.h"
+#include "Classes/menus/LevelScreen.h"
+#include "Classes/menus/MainScreen.h"
+#include "bench/Figures.h"
+#include "engine/render/Renderer.h"
+#include "tests/whole/PlayThrough.h"
+
+namespace bench {
+namespace {
+
+using namespace game;
+using replay::Driver;
+
+Ptr<Scene> createScreen(int screen) {
+    if (screen == kHomePhase) return MainScreen::createScene();
+    if (screen == kMapPhase) return LevelScreen::createScene();
+    return screen > kMapPhase ? Phase7_MenDressup::createScene() : createLevelScene(screen);
+}
+
+void enter(Driver& game, Ptr<Scene> scene) {
+    director().replaceScene(std::move(scene));
+    input().setEnabled(true);
+    game.step();
+}
+
+/// For the long runs: a frame a second is drawn, which still uploads all that is seen.
+void drawNowAndThen(Driver& game) {
+    game.afterStep = [frames = 0]() mutable {
+        if (++frames % 60 != 0) return;
+        director().draw();
+        renderer().finish();
+    };
+}
+
+double takePhoto(Driver& game) {
+    game.tapOn("UI_camera.png");
+    double slowest = 0;
+    // The button's own press comes first; the work is the frame that captures, and the one that shows it.
+    for (Stopwatch watch; !game.shows(kPhotoFile); slowest = std::max(slowest, watch.lap())) game.step();
+    Stopwatch watch;
+    game.step();
+    const double total = slowest + watch.lap();
+    game.wait(2);
+    game.back();
+    game.wait(0.5);
+    return total;
+}
+
+}  // namespace
+
+Figures measureLaunch() {
+    Stopwatch watch;
+    Driver game{{.draw = true}};
+    game.step();
+    // The rest of the splash is spent asleep, but for its last frame, which builds the home screen.
+    double total = watch.lap();
+    while (game.scene() != "MainScreen") {
+        watch.lap();
+        game.step();
+    }
+    return {{"launch", total + watch.lap()}};
+}
+
+Figures measurePlay() {
+    Driver game{{.draw = true}};
+    std::map<std::string, std::vector<double>> frames;
+    Stopwatch watch;
+    game.afterStep = [&, before = game.scene()]() mutable {
+        const double time = watch.lap();
+        if (std::exchange(before, game.scene()) == game.scene()) frames[game.scene()].push_back(time);
+    };
+    replay::playThrough(game);
+    game.wait(10);
+
+    Figures figures{{"peak", memory("VmHWM")}};
+    frames.erase("SplashActivity");  // the launch covers it
+    for (const auto& [scene, times] : frames) {
+        figures["median/" + scene] = percentile(times, 50);
+        figures["p99/" + scene] = percentile(times, 99);
+    }
+    return figures;
+}
+
+Figures measureBuildsAndCapture() {
+    Driver game{{.draw = true}};
+    Figures figures;
+    for (int screen = 0; screen < kScreenCount; ++screen) {
+        const double time = typical([&] {
+            enter(game, Scene::create());  // so that nothing is left in the caches
+            Stopwatch watch;
+            enter(game, createScreen(screen));
+            return watch.lap();
+        });
+        figures["build/" + game.scene()] = time;
+    }
+
+    enter(game, createLevelScene(5));
+    game.wait(15);
+    figures["capture"] = typical([&] { return takePhoto(game); });
+    figures["save and load"] = typical([&] { return saveAndLoadWithSdl(game.dataFolder() / kPhotoFile); });
+    return figures;
+}
+
+Figures measureRepeatedPlay() {
+    Driver game;
+    drawNowAndThen(game);
+    std::vector<double> sizes;
+    while (sizes.size() < 10) {
+        replay::playThrough(game);
+        game.events.clear();
+        sizes.push_back(memory("VmRSS"));
+    }
+    return {{"growth", sizes.back() - sizes.front()}};
+}
+
+Figures measureIdleHour(int screen) {
+    Driver game;
+    drawNowAndThen(game);
+    enter(game, createScreen(screen));
+    std::vector<double> sizes;
+    while (sizes.size() <= 60) {
+        game.wait(60);
+        game.events.clear();
+        sizes.push_back(memory("VmRSS"));
+    }
+    return {{"idle/" + game.scene(), sizes.back() - sizes.front()}};
+}
+
+}  // namespace bench
