@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "Classes/levels/prince/Phase7_MenDressup.h"
 #include "Classes/menus/LevelChain.h"
 #include "Classes/menus/LevelScreen.h"

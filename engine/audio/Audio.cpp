@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -22,6 +23,26 @@ using Chunk = std::shared_ptr<Mix_Chunk>;
 
 SDL_RWops* reader(const std::string& bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+/// The decoder plays an MP3 that is cut short without complaint, but its first frame says how long it should
+/// be.
+bool isCutShort(const std::string& bytes) {
+    constexpr std::size_t kTagWithin = 40;
+    constexpr std::size_t kLengthAfterTag = 12;
+    const std::string_view start{bytes.data(), std::min(bytes.size(), kTagWithin)};
+    const std::size_t tag = std::min(start.find("Info"), start.find("Xing"));
+    Uint32 length = 0;
+    if (tag == std::string_view::npos || bytes.size() < tag + kLengthAfterTag + sizeof length) return false;
+    std::memcpy(&length, &bytes[tag + kLengthAfterTag], sizeof length);
+    return bytes.size() < SDL_SwapBE32(length);
+}
+
+std::optional<std::string> readSound(const std::string& file) {
+    std::optional<std::string> bytes = files().read(file);
+    if (!bytes || !isCutShort(*bytes)) return bytes;
+    files().reportBad(file, "is cut short");
+    return std::nullopt;
 }
 
 int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
@@ -42,7 +63,7 @@ struct Audio::Mixer {
 
     Chunk load(const std::string& file) {
         const auto [entry, isNew] = decoded.try_emplace(file);
-        const std::optional<std::string> bytes = isNew ? files().read(file) : std::nullopt;
+        const std::optional<std::string> bytes = isNew ? readSound(file) : std::nullopt;
         if (!bytes) return entry->second;
         if (Mix_Chunk* chunk = Mix_LoadWAV_RW(reader(*bytes), 1)) {
             entry->second = Chunk{chunk, Mix_FreeChunk};
@@ -128,7 +149,7 @@ void Audio::setEffectsVolume(float volume) {
 void Audio::playMusic(const std::string& file) {
     if (!mixer_) return;
     mixer_->music.reset();
-    mixer_->musicBytes = files().read(file).value_or("");
+    mixer_->musicBytes = readSound(file).value_or("");
     mixer_->music.reset(Mix_LoadMUS_RW(reader(mixer_->musicBytes), 1));
     if (mixer_->music && Mix_PlayMusic(mixer_->music.get(), -1) == 0) {
         observer().musicPlayed(file);

@@ -25,7 +25,8 @@ TEST_F(BadInputTest, ADamagedAssetGivesOneLineNamingItAndTheGameGoesOn) {
     };
     for (const auto& [sample, use] : kinds) {
         write("empty " + sample, "");
-        write("truncated " + sample, gameAsset(sample).substr(0, sample.ends_with("mp3") ? 20 : 200));
+        const std::string whole = gameAsset(sample);
+        write("truncated " + sample, whole.substr(0, whole.size() / 2));
         write("malformed " + sample, R"({"bones": 7, "pages": [1]})");
         for (const std::string damage : {"missing ", "empty ", "truncated ", "malformed "}) {
             use(damage + sample);

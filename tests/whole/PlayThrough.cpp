@@ -17,8 +17,8 @@ std::span<const LevelScript> levelScripts() {
         {4, "Phase4", game::timed::playSortingGame},
         {5, "Dressup_View", [](Driver& driver) { game::playDressup(driver); }},
         {6, "Phase6", game::playHorse},
-        {7, "Character_Selection", [](Driver& driver) { game::playPrince(driver); }},
-        {8, "Phase8_Capture", [](Driver& driver) { game::playPhotoShoot(driver); }},
+        {7, "Character_Selection", game::playPrince},
+        {8, "Phase8_Capture", game::playPhotoShoot},
     };
     return kScripts;
 }
@@ -29,7 +29,6 @@ void playThrough(Driver& game) {
         game.waitForScene(level.scene);
         level.play(game);
     }
-    game.backTo("LevelScreen");
     game.backTo("MainScreen");
 }
 

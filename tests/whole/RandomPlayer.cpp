@@ -1,6 +1,7 @@
 #include "tests/whole/RandomPlayer.h"
 
-#include "Classes/menus/LevelScreen.h"
+#include <algorithm>
+#include <utility>
 #include "tests/whole/PlayThrough.h"
 
 namespace replay {
