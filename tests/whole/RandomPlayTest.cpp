@@ -19,13 +19,22 @@ int fromEnvironment(const char* variable, int fallback) {
     return value ? std::atoi(value) : fallback;
 }
 
+std::string latestEvents(const Driver& game) {
+    std::string lines;
+    for (const replay::Event& event : game.events) {
+        if (event.time < game.now() - 20) continue;
+        lines += format("%.2f %s %s\n", event.time, event.kind.c_str(), event.name.c_str());
+    }
+    return lines;
+}
+
 class RandomPlayTest : public testing::TestWithParam<int> {
 protected:
     /// Runs rounds that go through the levels in turn; in round 0 of each nine the menus get their share.
     void playRounds(Driver& game, const std::function<void(int level)>& round) {
         for (int count = GetParam(); game.now() < 60.0 * fromEnvironment("RANDOM_PLAY_MINUTES", 5); ++count) {
             SCOPED_TRACE(format("seed %u, round %d, from %.2f s", seed, count, game.now()));
-            round(count % (kLevelCount + 1));
+            ASSERT_NO_THROW(round(count % (kLevelCount + 1))) << latestEvents(game);
             ASSERT_FALSE(isStatingScreen || isTryPopupOpen || isPerfumeOpen || isJigsaw);
             ASSERT_THAT(game.takeErrors(), testing::Each(expectedError));
             game.events.clear();
