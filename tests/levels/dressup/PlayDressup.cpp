@@ -34,7 +34,11 @@ void wear(replay::Driver& game, Category category, int item) {
 }
 
 void finishDressing(replay::Driver& game, const ByCategory<int>& outfit) {
-    for (const Category category : kCategories) wear(game, category, outfit[category]);
+    for (const Category category : kCategories) {
+        const bool wornBefore = selectedItem(category) == outfit[category];
+        wear(game, category, outfit[category]);
+        if (wornBefore) wear(game, category, outfit[category]);  // the first tap took it off
+    }
     game.wait(4);
     game.tapOn("Story_Close.png");
     game.wait(0.8);
