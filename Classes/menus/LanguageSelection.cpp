@@ -46,18 +46,26 @@ Handle<MenuItem> LanguageSelection::addButton(const std::string& file, Vec2 posi
 }
 
 void LanguageSelection::Button_TouchMethod(MenuItem& item) {
-    if (item.tag() == kBackgroundTag) return;
-    Tap_Sound();
-    item.tag() == kCloseTag ? close() : choose(languageIndex(kButtons[item.tag()].code));
+    if (item.tag() == kCloseTag) {
+        close();
+    } else if (item.tag() != kBackgroundTag) {
+        choose(languageIndex(kButtons[item.tag()].code));
+    }
+}
+
+void LanguageSelection::onTouchEnded() {
+    logDebug(format("POSX*%0.2f,POSY*%0.2f", Touch_Point.x, Touch_Point.y));
 }
 
 void LanguageSelection::close() {
     demoClass::QEBPromotion_ShowMoreButton();
+    Tap_Sound();
     if (RunningPhase == kHomePhase) demoClass::QEBPromotion_ShowHomeScreenPopup(true);
     removeFromParent();
 }
 
 void LanguageSelection::choose(int language) {
+    Tap_Sound();
     chooseLanguage(language);
     demoClass::My_LanguageCodeIs(language);
     removeFromParent();

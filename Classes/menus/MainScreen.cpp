@@ -4,8 +4,8 @@ namespace game {
 namespace {
 
 void takeOffClothes() {
-    Selected_Dress = Selected_Crown = Selected_Glove = Selected_Shoes = Selected_Earring = Selected_Neckless =
-        0;
+    Selected_Dress = Selected_Crown = Selected_Glove = 0;
+    Selected_Shoes = Selected_Earring = Selected_Neckless = 0;
     SelectedCrown = SelectedCoat = 0;
     SelectedShirt = SelectedPent = SelectedShoes = 7;
 }

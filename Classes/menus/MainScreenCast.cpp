@@ -46,6 +46,7 @@ void MainScreen::RandomanimationGirl1() {
     }
 }
 
+// More is queued than one period plays, but one call in three starts afresh, which keeps the queue short.
 void MainScreen::Random_animation() {
     if (!feelsLively()) {
         if (coinToss()) return queueAnimations(*horse_, {"Idle_EB", "Idle", "Idle_EB"});

@@ -84,16 +84,19 @@ void SpriteWithHue::updateColorMatrix() {
     premultiplyAlpha(matrix_, alpha_);
 }
 
+void SpriteWithHue::updateAlpha(float alpha) {
+    if (alpha == alpha_) return;
+    alpha_ = alpha;
+    updateColorMatrix();
+}
+
 void SpriteWithHue::hueUniformCallback(const Program& program) const {
     program.setUniform("u_hue", matrix_);
     program.setUniform("u_alpha", alpha_);
 }
 
 void SpriteWithHue::draw(Renderer& renderer, const Transform& transform, float alpha) {
-    if (alpha != alpha_) {
-        alpha_ = alpha;
-        updateColorMatrix();
-    }
+    updateAlpha(alpha);
     Sprite::draw(renderer, transform, alpha);
 }
 

@@ -26,6 +26,7 @@ public:
 private:
     void initShader();
     void updateColorMatrix();
+    void updateAlpha(float alpha);
     void hueUniformCallback(const Program& program) const;
 
     ShaderState shader_;

@@ -52,7 +52,11 @@ void Input::release(Vec2 point) {
     if (!owedRelease_ && !sharers_.empty()) owedRelease_ = point;
     const bool enabled = isEnabled();
     deliverOwedRelease();
-    enabled&& listens(swallower) ? swallower->touchEnded(point) : swallower->touchCancelled();
+    if (enabled && listens(swallower)) {
+        swallower->touchEnded(point);
+    } else {
+        swallower->touchCancelled();
+    }
 }
 
 void Input::deliverOwedRelease() {
