@@ -9,6 +9,9 @@ from kit import *
 
 PANEL_TOOL = (136, 160)
 ATOMISER = (142, 180)
+# The foam's box is where brushing counts. The bristles are well ahead of the finger, and a child may aim
+# either of them at her mouth, so the box is far larger than the foam.
+FOAM = (420, 420)
 
 
 def comb():
@@ -209,13 +212,13 @@ def assets():
     yield on_panel(5, outfit.rose_gown().scaled(1.15, 1).fitted(-62, -76, 124, 150))
     yield on_panel(6, atomiser(spray_back(), spray_front(), spray_cap()).at(19, -2, 0.96))
     yield picture_about("Phase_UseComb.png", with_shadow(comb().turned(-18)))
-    yield picture_about("Phase1_Brush_Use.png", with_shadow(toothbrush(True).at(60, 0, 1, -20)))
+    yield picture_about("Phase1_Brush_Use.png", with_shadow(toothbrush(True).at(0, 72, 1, -28)))
     yield picture_about("Phase1_TowelUse.png", with_shadow(open_towel().turned(-8)))
     yield centred_picture("Phase1_BrushTool_Glass.png", 150, 262, tumbler(True))
     yield centred_picture("Phase1_GlassEmpty.png", 150, 262, tumbler(False))
     yield picture_about("Phase1_BrushTool_Glass_Up.png", tipped_tumbler())
     yield picture_about("Phase1_BrushTool_Plate.png", serving_stand())
-    yield picture_about("Phase1_Mouth_Bubble.png", foam().scaled(0.92))
+    yield centred_picture("Phase1_Mouth_Bubble.png", *FOAM, foam().scaled(0.92))
     yield picture_about("Phase1_WaterSplash.png", splash())
     yield centred_picture("Phase1_USEBottle.png", *ATOMISER, atomiser(spray_front(), spray_cap()))
     yield picture_about(

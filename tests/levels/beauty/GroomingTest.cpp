@@ -93,7 +93,8 @@ TEST_F(GroomingTest, HerTeethAreDoneOnlyOnceTheyAreBrushedAndRinsed) {
     combHair(game);
     game.down(placeOfTool(2));
     rub(game, {334, 600}, 20);
-    rub(game, kOnTeeth, 250);
+    rub(game, kOnTeeth, 125);
+    rub(game, {474, 330}, 125);  // the finger itself on her mouth
     EXPECT_THAT(acting(), Contains("Brush_time_Yellow_EB"));
     EXPECT_TRUE(game.shows("Phase1_Brush_Use.png"));
     rub(game, kOnTeeth, 1);
