@@ -8,15 +8,9 @@ namespace {
 // By jar number.
 constexpr Vec2 Jar_Home[] = {{},         {161, 746}, {312, 746}, {464, 746}, {617, 746},
                              {161, 519}, {312, 519}, {464, 519}, {617, 519}};
-constexpr Colour kJarColour[] = {{},
-                                 {232, 75, 1},
-                                 {24, 190, 24},
-                                 {133, 127, 1},
-                                 {88, 116, 255},
-                                 {160, 83, 233},
-                                 {251, 44, 144},
-                                 {12, 166, 180},
-                                 {255, 57, 57}};
+constexpr std::uint8_t Jar_R[] = {0, 232, 24, 133, 88, 160, 251, 12, 255};
+constexpr std::uint8_t Jar_G[] = {0, 75, 190, 127, 116, 83, 44, 166, 57};
+constexpr std::uint8_t Jar_B[] = {0, 1, 24, 1, 255, 233, 144, 180, 57};
 constexpr int kJarsPerShelf = 4;
 
 constexpr Vec2 kMarkPlace[] = {{}, {222, 935}, {383, 935}, {546, 935}};
@@ -36,6 +30,8 @@ bool reaches(Vec2 finger, Vec2 target) {
     const auto square = [](Vec2 corner) { return Rect{corner.x, corner.y, 50, 50}; };
     return square(finger).intersects(square(target));
 }
+
+Colour colourOf(int jar) { return {Jar_R[jar], Jar_G[jar], Jar_B[jar]}; }
 
 std::string fullLiquid(int jar) { return format("PerfumeBottle_Liquid_%d.png", jar); }
 
@@ -68,7 +64,7 @@ void Perfume_Popup::Create_PlayArea() {
 
     Dim_Background = addPicture("Popup_Black_Background.png", {.at = kCentre});
     Popup_Panel = addPicture("Perfume_Popup.png", {.at = {385, 535}});
-    Close_Button = addPicture("Story_Close.png", {.at = {40, 981}, .scale = {1, scaleY}});
+    Close_Button = addPicture("Story_Close.png", {.at = {40, 981}, .scale = upright()});
     for (int jar = 1; jar <= kJars; ++jar) addJar(jar);
     Ladle = addPicture("PerfumePopup_Ladle.png", {.at = kLadleHome, .z = 1, .rotation = 347.21f});
     Ladle_Liquid =
@@ -78,7 +74,7 @@ void Perfume_Popup::Create_PlayArea() {
 }
 
 void Perfume_Popup::addJar(int jar) {
-    const Placement onShelf{.at = Jar_Home[jar], .scale = {1, scaleY}};
+    const Placement onShelf{.at = Jar_Home[jar], .scale = upright()};
     Jar[jar] = addPicture("Perfume_Bottle.png", onShelf);
     Jar_Liquid[jar] = createSprite(*Jar[jar], fullLiquid(jar), {30, 73}, -1);
     Jar_Liquid[jar]->setFlippedX(true);
@@ -93,10 +89,9 @@ void Perfume_Popup::addBowlAndBottle() {
                              {.at = {313, 172}, .scale = {1, 0.6f * scaleY}, .visible = false});
     addPicture("Perfume_Bottle_back.png", {.at = kBottle});
     for (int k = 1; k <= kPours; ++k) {
-        Drop[k] =
-            addPicture("Perfume_Drop.png", {.at = {290, 332}, .scale = {0.6f, 0.6f * scaleY}, .opacity = 0});
+        Drop[k] = addPicture("Perfume_Drop.png", {.at = {290, 332}, .scale = upright(0.6f), .opacity = 0});
         Added_Mark[k] = addPicture("PerfumePopup_UppperAddBottle1.png",
-                                   {.at = kMarkPlace[k], .scale = {1, scaleY}, .visible = false});
+                                   {.at = kMarkPlace[k], .scale = upright(), .visible = false});
     }
     Bowl_Front = addPicture("PerfumePopup_bowl_front.png", {.at = kBowl});
     Spray_Liquid = addPicture("PerfumePopup_SprayLiquid.png", {.at = {573, 194}});
@@ -119,7 +114,7 @@ void Perfume_Popup::onTouchBegan() {
         hush();
         audio().playEffect("other button.mp3");
         isPerfumeDone = false;
-        Close_Button->run(pulse(0.9f, {1, scaleY}));
+        Close_Button->run(pulse(0.9f, upright()));
         scheduleOnce(&Perfume_Popup::RemovePerfumePopup, 0.8f);
     }
 }
@@ -139,8 +134,10 @@ void Perfume_Popup::onTouchMoved() {
 }
 
 void Perfume_Popup::onTouchEnded() {
-    if (Picked_Jar) putJarBack(std::exchange(Picked_Jar, 0));
-    if (std::exchange(isLadleHeld, false)) Touch_End_MovingSprite(*Ladle, kLadleHome);
+    // The hint ends in the middle of the bowl, and a finger that heads there can pass beside the squares.
+    const bool onBowl = touched(Bowl_Back);
+    if (const int jar = std::exchange(Picked_Jar, 0)) onBowl ? pourJar(jar) : putJarBack(jar);
+    if (std::exchange(isLadleHeld, false)) onBowl ? scoop() : Touch_End_MovingSprite(*Ladle, kLadleHome);
 }
 
 void Perfume_Popup::pickJar(int jar) {
@@ -190,7 +187,7 @@ void Perfume_Popup::putJarBack(int jar) {
 void Perfume_Popup::dripDrops(int jar, Vec2 from, Vec2 to, float interval) {
     for (int k = 1; k <= kPours; ++k) {
         Drop[k]->setPosition(from);
-        Drop[k]->setColour(kJarColour[jar]);
+        Drop[k]->setColour(colourOf(jar));
         Drop[k]->run(sequence(wait(interval * static_cast<float>(k)), fadeTo(255, 0.1f),
                               together(SoundAction("color drops.mp3", 0.29f), moveTo(to, 0.1f)),
                               fadeTo(0, 0.1f)));
@@ -201,8 +198,7 @@ void Perfume_Popup::displayDrops() {
     dripDrops(Last_Jar, {283, 332}, {283, 232}, 0.7f);
     if (Pour_Count <= kPours) {
         const Scale fuller{1, Bowl_Colour->scale().y + 0.2f * scaleY};
-        Bowl_Colour->run(
-            sequence(wait(1.1f), show(), scaleTo(fuller, 0), tintTo(kJarColour[Last_Jar], 1.0f)));
+        Bowl_Colour->run(sequence(wait(1.1f), show(), scaleTo(fuller, 0), tintTo(colourOf(Last_Jar), 1.0f)));
     }
     if (Pour_Count == kPours) {
         scheduleOnce(&Perfume_Popup::EnableLadder, 3.0f);
@@ -247,7 +243,7 @@ void Perfume_Popup::scoop() {
                         together(moveTo({453, 471}, 0.7f), rotateTo(300, 0.7f))));
     Ladle->run(sequence(wait(5.0f), moveTo(kParked, 0.2f)));
     Ladle_Liquid->setPicture(format("Ladel_Liquid_%d.png", Last_Jar));
-    Ladle_Liquid->run(sequence(wait(0.5f), show(), tintTo(kJarColour[Colour_Jar], 0.1f)));
+    Ladle_Liquid->run(sequence(wait(0.5f), show(), tintTo(colourOf(Colour_Jar), 0.1f)));
     Spray_Cap->run(sequence(wait(5.0f),
                             together(SoundAction("Jar Lid Close 1.mp3", 0.6f), jumpTo(kBottle, 50, 1, 0.4f)),
                             rotateTo(0, 0)));
@@ -255,7 +251,7 @@ void Perfume_Popup::scoop() {
 }
 
 void Perfume_Popup::displaySprayDrops() {
-    const Colour colour = kJarColour[Colour_Jar];
+    const Colour colour = colourOf(Colour_Jar);
     for (const Handle<Sprite>& each : {Drop[1], Drop[2], Drop[3], Spray_Liquid, Spray_Front, Spray_Cap}) {
         each->setZOrder(2);
     }

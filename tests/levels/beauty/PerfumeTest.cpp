@@ -56,6 +56,18 @@ TEST_F(PerfumeTest, TheLadleScoopsWhereTheHintLeadsIt) {
     EXPECT_EQ(colourOf("Phase1_USELiquid.png"), kViolet);
 }
 
+TEST_F(PerfumeTest, AJarOrTheLadleLetGoOnTheBowlIsUsed) {
+    constexpr Vec2 kBowl{315, 178};
+    openPerfumePopup(game);
+    for (const int jar : {4, 8, 7}) {  // no straight way from these passes over the bowl's rim
+        game.drag(placeOfJar(jar), kBowl + Vec2{20, 0});
+        game.wait(5.1);
+    }
+    game.drag(kLadle, kBowl);
+    game.wait(7.6);
+    EXPECT_EQ(colourOf("Phase1_USELiquid.png"), (Colour{12, 166, 180}));
+}
+
 TEST_F(PerfumeTest, ABottleIsUsedUpOnlyByAStrokeThatReachesHer) {
     openPerfumePopup(game);
     mixPerfume(game, {1, 2, 3});
