@@ -148,9 +148,9 @@ void Phase1_ReadyPrincess::offerTouchToButtons() {
         CheckedList_Open();
     } else if (touched(Menu_Button)) {
         unschedule(&Self::Start_Vocal);
-        leaveBy(*Menu_Button, &Self::redirLevel);
+        pressExit(*Menu_Button, &Self::redirLevel);
     } else if (touched(Next_Button) && Next_Button->opacity() >= 250) {
-        leaveBy(*Next_Button, &Self::redirNext);
+        pressExit(*Next_Button, &Self::redirNext);
     } else if (touched(Camera_Button)) {
         isPhotoOpen = true;
         audio().playEffect("Camera Click.mp3");
@@ -158,14 +158,6 @@ void Phase1_ReadyPrincess::offerTouchToButtons() {
         scheduleOnce(&Self::show_Photo, 0.3f);
         Touch_Method(2.0f);
     }
-}
-
-void Phase1_ReadyPrincess::leaveBy(Node& button, void (SceneLayer::*exit)()) {
-    audio().stopAllEffects();
-    audio().playEffect("other button.mp3");
-    button.run(pulse(0.9f, upright()));
-    Touch_Disable();
-    scheduleOnce(exit, 0.5f);
 }
 
 void Phase1_ReadyPrincess::onBackKey() {

@@ -38,9 +38,6 @@ private:
     static constexpr Vec2 kPlateOffstage{1482, 180};
     static constexpr float kSmallestDress = 0.4f;
 
-    /// The scale at which a picture of that size shows in true proportion.
-    static Scale upright(float size = 1) { return {size, size * scaleY}; }
-
     // The scene
     void init() override;
     void Start_Vocal() override;
@@ -59,7 +56,6 @@ private:
 
     static bool isCovered();
     void offerTouchToButtons();
-    void leaveBy(Node& button, void (SceneLayer::*exit)());
     void displayChar();
     void hideUI();
     void showUI();

@@ -18,7 +18,7 @@ void Checklist::build(SceneLayer& scene, Setup setup) {
     setup_ = std::move(setup);
 
     Checklist_Layer = scene.add(Layer::create(), {.at = kParked, .z = setup_.z});
-    createSprite(*Checklist_Layer, kDimmer, kCentre);
+    Checklist_Dim = createSprite(*Checklist_Layer, kDimmer, kCentre);
     if (setup_.swallowsTaps) {
         // Clear, or the room would be dimmed twice over and all but vanish.
         Checklist_Layer->add(Menu::create(), {.at = kCentre})
@@ -26,9 +26,10 @@ void Checklist::build(SceneLayer& scene, Setup setup) {
     }
     Checklist_Sheet =
         Checklist_Layer->add(Sprite::create(setup_.sheet), {.at = kCentre, .scale = setup_.sheetScale});
-    Checklist_Close_Item = Checklist_Layer->add(Menu::create(), {.scale = setup_.sheetScale})
-                               ->add(MenuItem::create("Story_Close.png", this, &Checklist::Checklist_Close),
-                                     {.at = kCloseButton, .tag = 30});
+    const Handle<Menu> Checklist_Menu = Checklist_Layer->add(Menu::create(), {.scale = setup_.sheetScale});
+    Checklist_Close_Item =
+        Checklist_Menu->add(MenuItem::create("Story_Close.png", this, &Checklist::Checklist_Close),
+                            {.at = kCloseButton, .tag = 30});
     for (const Vec2 place : setup_.ticks) {
         Tick.push_back(
             Checklist_Layer->add(Sprite::create(setup_.tick), {.at = place, .scale = setup_.tickScale}));
@@ -43,7 +44,7 @@ void Checklist::CheckedList_Open() {
 
     for (const auto& tick : Tick) tick->setVisible(false);
     Checklist_Layer->setPosition({0, 0});
-    Checklist_Sheet->setPosition(kCentre + kWings);
+    Checklist_Sheet->setPosition(Checklist_Dim->position() + kWings);
     bringCloseButton();
 
     Action entrance = slideIn();

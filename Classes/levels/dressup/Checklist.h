@@ -54,7 +54,7 @@ private:
     bool isClosing_ = false;
 
     Handle<Layer> Checklist_Layer;
-    Handle<Sprite> Checklist_Sheet;
+    Handle<Sprite> Checklist_Dim, Checklist_Sheet;
     Handle<MenuItem> Checklist_Close_Item;
     std::vector<Handle<Sprite>> Tick;
 };

@@ -138,10 +138,15 @@ void Dressup_View::Done_Action() {
     Next_Button->run(beckon());
 }
 
+ScopedHide Dressup_View::Hide_all() const {
+    std::vector<Handle<Node>> controls = subPanel_.nodes();
+    controls.insert(controls.end(), {Menu_Button, Camera_Button, Next_Button, Done_Button, Checklist_Button,
+                                     Main_Panel, Category_Menu});
+    return ScopedHide{controls};
+}
+
 Photo Dressup_View::photograph() {
-    const ScopedHide buttons{Menu_Button, Camera_Button, Next_Button, Done_Button, Checklist_Button};
-    const ScopedHide wardrobe{Main_Panel, Category_Menu};
-    const ScopedHide thumbnails{subPanel_.nodes()};
+    const ScopedHide hidden = Hide_all();
     return capture({this});
 }
 

@@ -28,6 +28,8 @@ private:
     void offerDone();
     void Done_Action();
     void CheckedList_Open() { checklist_.CheckedList_Open(); }
+    /// The buttons and the wardrobe are back when the result goes out of scope.
+    [[nodiscard]] ScopedHide Hide_all() const;
     Photo photograph();
     void Share_Action();
     void OtherButton_Sound();
@@ -43,13 +45,19 @@ private:
     void prompt(MenuItem& categoryItem);
     void Panel_Close(MenuItem& sender);
     void UpDown_main(MenuItem& sender);
-    void Item_Thumb(MenuItem& sender);
+    void Dress_Thumb(MenuItem& sender) { tapThumbnail(kDress, sender); }
+    void Crown_Thumb(MenuItem& sender) { tapThumbnail(kCrown, sender); }
+    void Glove_Thumb(MenuItem& sender) { tapThumbnail(kGloves, sender); }
+    void Shoes_Thumb(MenuItem& sender) { tapThumbnail(kShoes, sender); }
+    void Earring_Thumb(MenuItem& sender) { tapThumbnail(kEarrings, sender); }
+    void Neckless_Thumb(MenuItem& sender) { tapThumbnail(kNecklace, sender); }
+    void tapThumbnail(Category category, MenuItem& sender);
 
     // The princess: Dressup_ViewPrincess.cpp
     void addPrincess();
     void Maintain_Dress();
-    void putOn(MenuItem& thumbnail);
-    void takeOff();
+    void putOn(Category category, MenuItem& thumbnail);
+    void takeOff(Category category);
     void Slot_Change();
     void Happy_Animation();
     void reset_happy() { isHappyPlaying = false; }

@@ -74,14 +74,14 @@ void Dressup_View::Maintain_Dress() {
     }
 }
 
-void Dressup_View::putOn(MenuItem& thumbnail) {
-    selectedItem(Current_Category) = thumbnail.tag();
-    Category_Used[Current_Category] = true;
+void Dressup_View::putOn(Category category, MenuItem& thumbnail) {
+    selectedItem(category) = thumbnail.tag();
+    Category_Used[category] = true;
     isTapLocked = true;
     markAsWorn(thumbnail);
 
-    const Arrival& arrival = kArrivals[Current_Category];
-    Sprite& flyer = *Item_Use[Current_Category];
+    const Arrival& arrival = kArrivals[category];
+    Sprite& flyer = *Item_Use[category];
     flyer.setPicture(format("%s%d.png", arrival.picture, thumbnail.tag()));
     flyer.setPosition(SubPanel::placeOf(thumbnail));
     flyer.run(sequence(together(moveTo(arrival.landing, kFlightSeconds), scaleTo(1, kFlightSeconds)),
@@ -89,9 +89,9 @@ void Dressup_View::putOn(MenuItem& thumbnail) {
     scheduleOnce(&Dressup_View::Slot_Change, kFlightSeconds);
 }
 
-void Dressup_View::takeOff() {
-    selectedItem(Current_Category) = 0;
-    wearSelected(*Girl, Current_Category);
+void Dressup_View::takeOff(Category category) {
+    selectedItem(category) = 0;
+    wearSelected(*Girl, category);
     particle_EventComplete->setVisible(false);
     particle_EventComplete->stop();
 }

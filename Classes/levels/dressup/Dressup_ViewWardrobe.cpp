@@ -78,8 +78,11 @@ void Dressup_View::addWardrobe() {
                             .carriesFirstPage = true,
                             .onClose = std::bind_front(&Dressup_View::Panel_Close, this),
                             .onPageButton = std::bind_front(&Dressup_View::UpDown_main, this)});
+    constexpr ByCategory<void (Dressup_View::*)(MenuItem&)> kOnPick{
+        {&Dressup_View::Dress_Thumb, &Dressup_View::Crown_Thumb, &Dressup_View::Glove_Thumb,
+         &Dressup_View::Shoes_Thumb, &Dressup_View::Earring_Thumb, &Dressup_View::Neckless_Thumb}};
     for (const Category category : kCategories) {
-        subPanel_.addShelf(category, kShelves[category], std::bind_front(&Dressup_View::Item_Thumb, this));
+        subPanel_.addShelf(category, kShelves[category], std::bind_front(kOnPick[category], this));
     }
 }
 
@@ -119,13 +122,13 @@ void Dressup_View::UpDown_main(MenuItem& sender) {
     lockTaps(1.05f);
 }
 
-void Dressup_View::Item_Thumb(MenuItem& sender) {
+void Dressup_View::tapThumbnail(Category category, MenuItem& sender) {
     if (isTapLocked || isOverlayOpen()) return;
     Tap_Sound();
     subPanel_.calmThumbnails();
-    const float scale = kShelves[Current_Category].scale;
+    const float scale = kShelves[category].scale;
     sender.run(pulse(scale - 0.1f, scale));
-    sender.tag() == selectedItem(Current_Category) ? takeOff() : putOn(sender);
+    sender.tag() == selectedItem(category) ? takeOff(category) : putOn(category, sender);
 }
 
 }  // namespace game

@@ -36,8 +36,20 @@ void HideSlots(Skeleton& princess, Category category) {
     }
 }
 
+void Hide_Slots(Skeleton& princess) {
+    for (const Category category : kCategories) HideSlots(princess, category);
+}
+
 void ShowSlots(Skeleton& princess, Category category) {
     for (const std::string& slot : slotsOf(category, selectedItem(category))) princess.setSlotAlpha(slot, 1);
+}
+
+void showChoiceOrDefault(Skeleton& princess, Category category) {
+    const bool chosen = selectedItem(category) != 0;
+    if (chosen) ShowSlots(princess, category);
+
+    const std::string& defaultSlot = kFamilies[category].defaultSlot;
+    if (!defaultSlot.empty()) princess.setSlotAlpha(defaultSlot, chosen ? 0 : 1);
 }
 
 }  // namespace
@@ -47,17 +59,14 @@ int& selectedItem(Category category) { return *kFamilies[category].selected; }
 Ptr<Skeleton> createPrincess() {
     const auto princess = Skeleton::create("Girl_Dressup_Character.json", "Girl_Dressup_Character.atlas");
     princess->setSlotAlpha("Default_dress", 0);
-    for (const Category category : kCategories) wearSelected(*princess, category);
+    Hide_Slots(*princess);
+    for (const Category category : kCategories) showChoiceOrDefault(*princess, category);
     return princess;
 }
 
 void wearSelected(Skeleton& princess, Category category) {
-    const bool chosen = selectedItem(category) != 0;
     HideSlots(princess, category);
-    if (chosen) ShowSlots(princess, category);
-
-    const std::string& defaultSlot = kFamilies[category].defaultSlot;
-    if (!defaultSlot.empty()) princess.setSlotAlpha(defaultSlot, chosen ? 0 : 1);
+    showChoiceOrDefault(princess, category);
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ void PhotoFrame::build(SceneLayer& scene, const Style& style, bool& isOpen,
         Photo_Frame->add(Sprite::create(), {.at = Photo_Frame->size().centre(), .scale = style.pictureScale});
     Photo_Save_Button = addButton(style.save, "UI_save.png", {0.99f, 0.02f}, &PhotoFrame::Frame_Saved);
     // It lies over the sub panel's buttons, which would swallow the taps meant for a plain sprite.
-    Photo_Close_Button = addButton(Button::Menu, "UI_close.png", {0.02f, 0.99f}, &PhotoFrame::Frame_Closed);
+    Photo_Close_Item = addButton(Button::Menu, "UI_close.png", {0.02f, 0.99f}, &PhotoFrame::Frame_Closed);
 }
 
 Handle<Sprite> PhotoFrame::addButton(Button kind, const std::string& file, Vec2 corner,
@@ -75,13 +75,13 @@ void PhotoFrame::Frame_Saved() {
 void PhotoFrame::Frame_Closed() {
     if (!std::exchange(awaitsChoice_, false)) return;
     scene_->Tap_Sound();
-    Photo_Close_Button->run(
+    Photo_Close_Item->run(
         sequence(pulse(kButtonPressed, kButtonScale), call(this, &PhotoFrame::Close_Action)));
 }
 
 void PhotoFrame::Save_Action() {
     holdFrameAt(style_.frameScale);
-    const ScopedHide hidden{Photo_Close_Button, Photo_Save_Button};
+    const ScopedHide hidden{Photo_Close_Item, Photo_Save_Button};
     capture({Photo_Frame}).sendToGallery();
     demoClass::QEBPromotion_HideMoreButton();
     Photo_Dim->setVisible(false);

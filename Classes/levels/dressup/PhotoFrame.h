@@ -58,7 +58,7 @@ private:
     Handle<Sprite> Photo_Frame;
     Handle<Sprite> Photo_Picture;
     Handle<Sprite> Photo_Save_Button;
-    Handle<Sprite> Photo_Close_Button;
+    Handle<Sprite> Photo_Close_Item;
 };
 
 }  // namespace game

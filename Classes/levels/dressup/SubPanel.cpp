@@ -96,21 +96,21 @@ void SubPanel::reopen(int shelf) {
 }
 
 void SubPanel::select(int shelf) {
-    isOpen_ = true;
-    shelf_ = shelf;
+    isSubPanelOpen = true;
+    Shown_Category = shelf;
     Current_Page = 1;
 }
 
 bool SubPanel::close() {
-    if (!isOpen_) return false;
-    isOpen_ = false;
+    if (!isSubPanelOpen) return false;
+    isSubPanelOpen = false;
     Sub_Panel_Close_Item->run(pulse(0.9f));
     SubPanel_Out();
     return true;
 }
 
 bool SubPanel::turnPage(MenuItem& pageButton) {
-    if (!isOpen_ || pageButton.opacity() == kDisabled) return false;
+    if (!isSubPanelOpen || pageButton.opacity() == kDisabled) return false;
     pageButton.run(pulse(0.9f));
     Current_Page += pageButton.tag() == kPageDownTag ? 1 : -1;
     Sub_UpDown();
@@ -134,7 +134,7 @@ void SubPanel::SubPanel_Out() {
 }
 
 void SubPanel::Sub_UpDown1() {
-    const BuiltShelf& shelf = shelves_.at(shelf_);
+    const BuiltShelf& shelf = shelves_.at(Shown_Category);
     dimPageButtons();
     shownPage_ = shelf.pages.front();
     shownPage_->scaleThumbnails(shelf.scale);
@@ -145,7 +145,7 @@ void SubPanel::Sub_UpDown() {
     shownPage_->stopActions();
     shownPage_->run(sequence(Page::Grow(0, kTurnSeconds), place(kClosed)));
 
-    const BuiltShelf& shelf = shelves_.at(shelf_);
+    const BuiltShelf& shelf = shelves_.at(Shown_Category);
     const float delay = shelf.overlapsPages ? 0 : kTurnSeconds;
     dimPageButtons();
     shownPage_ = shelf.pages[Current_Page - 1];
@@ -155,7 +155,8 @@ void SubPanel::Sub_UpDown() {
 
 void SubPanel::dimPageButtons() {
     Page_Up_Item->setOpacity(Current_Page == 1 ? kDisabled : kNormal);
-    Page_Down_Item->setOpacity(Current_Page == std::ssize(shelves_.at(shelf_).pages) ? kDisabled : kNormal);
+    Page_Down_Item->setOpacity(Current_Page == std::ssize(shelves_.at(Shown_Category).pages) ? kDisabled
+                                                                                             : kNormal);
 }
 
 void SubPanel::park() {
@@ -166,7 +167,7 @@ void SubPanel::park() {
 }
 
 void SubPanel::calmThumbnails() {
-    for (const Handle<Page>& page : shelves_.at(shelf_).pages) page->calm();
+    for (const Handle<Page>& page : shelves_.at(Shown_Category).pages) page->calm();
 }
 
 Action SubPanel::wiggle() {

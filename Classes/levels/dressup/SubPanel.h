@@ -48,7 +48,7 @@ public:
     /// `onPick` hears only the thumbnails of the open page.
     void addShelf(int id, const Shelf& shelf, const MenuItem::Callback& onPick);
 
-    bool isOpen() const { return isOpen_; }
+    bool isOpen() const { return isSubPanelOpen; }
     /// Whether it is open, or closed only a moment ago.
     bool isOnScreen() const { return Sub_Panel->position().x > 0; }
 
@@ -97,8 +97,8 @@ private:
     SceneLayer* scene_ = nullptr;
     Setup setup_{};
     std::map<int, BuiltShelf> shelves_;
-    bool isOpen_ = false;
-    int shelf_ = 0;
+    bool isSubPanelOpen = false;
+    int Shown_Category = 0;
     int Current_Page = 1;
     Handle<Page> shownPage_;
 
