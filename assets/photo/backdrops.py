@@ -1,6 +1,6 @@
 """The three places where the couple can pose: the ballroom, the rose arbour and the terrace by night.
 
-The prince can be dragged back until his feet are at y = 890, so the ground begins above that.
+Emma can be dragged back until her feet are at y = 880, so the ground begins above that.
 """
 
 import random
@@ -48,8 +48,8 @@ def staircase():
 
 
 def stained_glass():
-    """The great window, about the middle of its sill: rays of coloured glass round a heart."""
-    pane, centre = scenery.arch(0, 0, 290, 530), (0, -370)
+    """The great window, about the middle of its sill: rays of glass round a heart, above the couple."""
+    pane, centre = scenery.arch(0, 0, 290, 640), (0, -500)
     colours = (SKY, BUTTER, LILAC, MINT, BLUSH)
 
     def glass(shape, colour):
@@ -59,10 +59,10 @@ def stained_glass():
         corners = ((inner, ray), (outer, ray), (outer, ray + 1), (inner, ray + 1))
         return polygon([polar(radius, 18 * step, centre) for radius, step in corners])
 
-    rings = enumerate(((0, 130), (130, 210), (210, 300), (300, 420)))
+    rings = enumerate(((0, 130), (130, 230), (230, 360), (360, 540)))
     facets = (glass(facet(ray, *ring), colours[(ray + 2 * i) % 5]) for i, ring in rings for ray in range(20))
     return group(
-        scenery.rounded(scenery.arch(0, 0, 334, 558), CREAM),
+        scenery.rounded(scenery.arch(0, 0, 334, 668), CREAM),
         group(facets, glow(*centre, 220, opacity=0.7)).clipped(pane),
         stroke(pane, GOLD, 8),
         solid(scalloped(ellipse(*centre, 88), 16), CREAM, depth=0, line=1.6),

@@ -7,7 +7,7 @@ from cast.princes import COATS, CROWNS, SHIRTS, SHOES, TROUSERS
 from kit import *
 from shared import pictograms
 from shared.checklist import checklist_button, checklist_sheet
-from shared.widgets import gilt, glossy, pill_button, plate, tile
+from shared.widgets import GILT_LINE, gilt, glossy, pill_button, plate, tiara, tile
 
 PANEL_MIDDLE = 89
 TILE_WIDTH = 146
@@ -82,16 +82,18 @@ def hue_knob():
 
 
 def name_plate():
-    """270 x 90, about its middle."""
-    board = path(
-        "M0,-36 C40,-36 70,-30 100,-32 Q102,-18 116,-14 Q126,0 116,14 Q102,18 100,32 C70,30 40,36 0,36"
+    """A ribbon about the name. The game sets the name 33 to the right of the prince's middle, so a crest on
+    the left balances it."""
+    ribbon = path("M-130,-25 C-60,-31 40,-29 110,-25 L99,0 L110,25 C40,29 -60,31 -130,25Z")
+    crest = group(
+        gilt(scalloped(ellipse(0, 0, 35), 14)), glossy(ellipse(0, 0, 29), ROSE), tiara().at(0, 14, 0.44)
     )
-    outline = board.symmetric()
     return group(
-        fill(outline.moved(1, 5), PLUM, 0.3),
-        gilt(outline),
-        solid(outline.scaled(0.94, 0.82), darker(VIOLET, 0.45), depth=5, shine=0.3),
-        (gem(ellipse(x, 0, 8), ROSE) for x in (-119, 119)),
+        fill(ribbon.moved(1, 5), PLUM, 0.3),
+        solid(ribbon, darker(VIOLET, 0.45), depth=5, shine=0.3, line=0),
+        stroke(ribbon, GILT_LINE, 6),
+        stroke(ribbon, GOLD, 3.5),
+        crest.moved(-138, 0),
     )
 
 
@@ -106,7 +108,7 @@ def assets():
     yield picture("hue_slider.png", 560, 44, hue_track())
     # The window stretches the upright slider along its length.
     yield centred_picture("hue_slider_scroll_btn_sel.png", 56, 68, hue_knob().scaled(1 / WINDOW_STRETCH, 1))
-    yield centred_picture("Name_Button.png", 270, 90, name_plate())
+    yield centred_picture("Name_Button.png", 360, 86, name_plate())
     yield checklist_button("Check_List_7.png")
     tasks = [(category.tick, category.draw(category.emblem)) for category in CATEGORIES]
     yield checklist_sheet("MenDressup_Check_List.png", tasks, colour=ROYAL, squeezed=True)

@@ -1,30 +1,42 @@
 """The layered prince: each part on a canvas centred on the place where the game puts it."""
 
+import math
+
 from cast.princes import COATS, CROWNS, PRINCES, SHIRTS, SHOES, TROUSERS, face, pair_of, prince
-from cast.princes.figure import body, on_hair, on_head, under_hands
+from cast.princes.figure import SOLE_LEVEL, body, on_hair, on_head, under_hands
 from kit import *
 
-# The part's position in the game's prince layer, and its canvas. The body and the back of the coat are also
-# what a finger takes him by in the photo shoot.
-BODY = (428, 425), (350, 830)
-EYES = (450, 876), (124, 72)
-FACE = (453, 895), (226, 236)
-LIPS = (450, 830), (56, 76)
-BROWS = (450, 886), (120, 48)
-SHUT_EYES = (452, 895), (128, 108)
-SHIRT = (428, 548), (364, 476)
-PENT = (457, 303), (230, 462)
-SHOE = (467, 144), (308, 236)
-CROWN = (450, 945), (310, 308)
-COAT_BACK = (439, 515), (476, 876)
-COAT_FRONT = (439, 517), (376, 544)
+# Each part's position in the game's prince layer.
+BODY = 428, 425
+EYES = 450, 876
+FACE = 453, 895
+LIPS = 450, 830
+BROWS = 450, 886
+SHUT_EYES = 452, 895
+SHIRT = 428, 548
+PENT = 457, 303
+SHOE = 467, 144
+CROWN = 450, 945
+COAT_BACK = 439, 515
+COAT_FRONT = 439, 517
 
-STANCE = 14  # he is drawn this much lower, which stands him in the middle of his shadow
+# Where he stands in that layer, and how big. The photo shoot mirrors the layer about x = 384, which is then
+# the middle of his outline, elbow included, so he turns on the spot; and he is eye to eye with Emma.
+SOLES = 400, 10
+SIZE = 0.95
 
 
-def layer(name, place, art):
-    (x, y), size = place
-    return centred_picture(name, *size, art.moved(450 - x, y - 1024 + STANCE))
+def layers(place, drawings):
+    """Pictures that replace one another on a sprite, from {name: drawing}, on one canvas that holds each."""
+    dx, dy = SOLES[0] - place[0], place[1] - SOLES[1]
+    placed = {name: art.moved(0, -SOLE_LEVEL).at(dx, dy, SIZE) for name, art in drawings.items()}
+    box = group(placed.values()).box.grown(1)
+    size = [2 * math.ceil(max(-low, high)) for low, high in zip(box[:2], box[2:])]
+    return [centred_picture(name, *size, art) for name, art in placed.items()]
+
+
+def numbered(pattern, drawings):
+    return {pattern.format(number): art for number, art in enumerate(drawings, 1)}
 
 
 def portrait(number, who):
@@ -34,35 +46,44 @@ def portrait(number, who):
     )
 
 
-def features(number, looks):
-    yield layer(f"Phase7_Body_CH_{number}.png", BODY, body(looks))
-    yield layer(f"Phase7_Eyeball_Ch_{number}.png", EYES, on_head(face.irises(looks)))
-    yield layer(f"Phase7_Face_CH_{number}.png", FACE, on_head(face.face(looks)))
-    yield layer(f"Phase7_Lips_CH_{number}.png", LIPS, on_head(face.lips("Grin")))
-    yield layer(f"Phase7_EyebrowCH_{number}.png", BROWS, on_head(face.brows(looks, "Normal")))
-    yield layer(f"CH_{number}_Eb.png", SHUT_EYES, on_head(face.shut_eyes(looks)))
+def footing():
+    """The shade under his shoes. It is part of his body because the photo shoot gives him no other."""
+    return group(ground_shadow(8, SOLE_LEVEL - 12, 170, 36, 0.34), ground_shadow(0, SOLE_LEVEL - 8, 116, 18))
+
+
+def features():
+    looks = [who.looks for who in PRINCES]
+
+    def of_each(pattern, draw):
+        return numbered(pattern, (on_head(draw(each)) for each in looks))
+
+    brows = of_each("Phase7_EyebrowCH_{}.png", lambda each: face.brows(each, "Normal"))
+    lips = of_each("Phase7_Lips_CH_{}.png", lambda _: face.lips("Grin"))
     for mood in face.MOODS:
-        yield layer(f"Phase7_char{number}{mood}_Eye_Brow.png", BROWS, on_head(face.brows(looks, mood)))
+        brows |= of_each(f"Phase7_char{{}}{mood}_Eye_Brow.png", lambda each: face.brows(each, mood))
+        lips[f"Phase7_{mood}_Lips.png"] = on_head(face.lips(mood))
+
+    yield from layers(BODY, numbered("Phase7_Body_CH_{}.png", (group(footing(), body(x)) for x in looks)))
+    yield from layers(EYES, {"Phase7_char_Eye_White_part.png": on_head(face.eye_whites())})
+    yield from layers(EYES, of_each("Phase7_Eyeball_Ch_{}.png", face.irises))
+    yield from layers(FACE, of_each("Phase7_Face_CH_{}.png", face.face))
+    yield from layers(SHUT_EYES, of_each("CH_{}_Eb.png", face.shut_eyes))
+    yield from layers(BROWS, brows)
+    yield from layers(LIPS, lips)
 
 
 def garments():
-    for number, (shirt, trousers, shoe, crown, coat) in enumerate(
-        zip(SHIRTS, TROUSERS, SHOES, CROWNS, COATS), 1
-    ):
-        back, front = coat()
-        yield layer(f"Phase7_Shirt{number}.png", SHIRT, under_hands(shirt()))
-        yield layer(f"Phase7_Pent{number}.png", PENT, trousers())
-        yield layer(f"Phase7_Shoes{number}.png", SHOE, pair_of(shoe))
-        yield layer(f"Phase7_Crown{number}.png", CROWN, on_hair(crown()))
-        yield layer(f"Phase7_ClothBack{number}.png", COAT_BACK, back)
-        yield layer(f"Phase7_ClothUp{number}.png", COAT_FRONT, under_hands(front))
+    backs, fronts = zip(*(coat() for coat in COATS))
+    yield from layers(SHIRT, numbered("Phase7_Shirt{}.png", (under_hands(shirt()) for shirt in SHIRTS)))
+    yield from layers(PENT, numbered("Phase7_Pent{}.png", (trousers() for trousers in TROUSERS)))
+    yield from layers(SHOE, numbered("Phase7_Shoes{}.png", map(pair_of, SHOES)))
+    yield from layers(CROWN, numbered("Phase7_Crown{}.png", (on_hair(crown()) for crown in CROWNS)))
+    yield from layers(COAT_BACK, numbered("Phase7_ClothBack{}.png", backs))
+    yield from layers(COAT_FRONT, numbered("Phase7_ClothUp{}.png", map(under_hands, fronts)))
 
 
 def assets():
-    yield layer("Phase7_char_Eye_White_part.png", EYES, on_head(face.eye_whites()))
-    for mood in face.MOODS:
-        yield layer(f"Phase7_{mood}_Lips.png", LIPS, on_head(face.lips(mood)))
     for number, who in enumerate(PRINCES, 1):
         yield portrait(number, who)
-        yield from features(number, who.looks)
+    yield from features()
     yield from garments()

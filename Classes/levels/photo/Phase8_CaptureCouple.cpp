@@ -14,14 +14,17 @@ constexpr LayeredPrince::Place kStack[] = {
     {Wear_Crown, {450, 945}},
 };
 
+/// How much higher the couple is held on a tall screen.
+constexpr float Y_Offset = 44;
+
 /// How a character follows the finger: on each axis only while the finger is strictly between the bounds.
 struct Leash {
     Vec2 low, high;
     /// The point of the character's layer that is held under the finger.
     Vec2 grip;
 };
-constexpr Leash kPrincessLeash{{150, 408}, {600, 612}, {184, 424}};
-constexpr Leash kPrinceLeash{{150, 420}, {600, 638}, {384, 500}};
+constexpr Leash kPrincessLeash{{150, 320 + 2 * Y_Offset}, {600, 480 + 3 * Y_Offset}, {184, 380 + Y_Offset}};
+constexpr Leash kPrinceLeash{{150, 420}, {600, 550 + 2 * Y_Offset}, {384, 412 + 2 * Y_Offset}};
 
 void follow(Node& character, const Leash& leash, Vec2 finger) {
     Vec2 place = character.position();
@@ -50,7 +53,8 @@ void Phase8_Capture::addPrince() {
 
 void Phase8_Capture::addPrincess() {
     Princess_Layer = add(Layer::create(), {.z = 1});
-    Princess_Skeleton = Princess_Layer->add(createPrincess(), {.at = {211, 50}, .scale = upright(), .z = 1});
+    Princess_Skeleton =
+        Princess_Layer->add(createPrincess(), {.at = {211, 6 + Y_Offset}, .scale = upright(), .z = 1});
     Princess_Skeleton->setAnimation(kTrack, "Idle_EB", true);
     Princess_HitArea =
         Princess_Layer->add(Sprite::create("Phase1_UseDress.png"),

@@ -17,7 +17,6 @@ struct Step {
 };
 
 struct Candidate {
-    const char* name;
     const char* pickSound;
     int shirt, pent, shoes;
     float plateY;
@@ -28,9 +27,11 @@ struct Candidate {
     std::array<int, 3> zAfterNext, zAfterPrevious;
 };
 
+constexpr const char* Prince_Names[] = {"Alex", "John", "William"};
+
+// In the order of their names.
 constexpr Candidate kCandidates[] = {
-    {.name = "Alex",
-     .pickSound = "other button.mp3",
+    {.pickSound = "other button.mp3",
      .shirt = 2,
      .pent = 10,
      .shoes = 10,
@@ -39,8 +40,7 @@ constexpr Candidate kCandidates[] = {
      .spin = {{{kFront, kSideScale, 2}, {kLeft, kFrontScale, 1}, {kRight, kSideScale, 1}}},
      .zAfterNext = {3, 1, 2},
      .zAfterPrevious = {3, 1, 1}},
-    {.name = "John",
-     .pickSound = "other button.mp3",
+    {.pickSound = "other button.mp3",
      .shirt = 7,
      .pent = 7,
      .shoes = 7,
@@ -49,8 +49,7 @@ constexpr Candidate kCandidates[] = {
      .spin = {{{kLeft, kSideScale, 2}, {kRight, kSideScale, 1}, {kFront, kFrontScale, 3}}},
      .zAfterNext = {2, 3, 1},
      .zAfterPrevious = {1, 3, 1}},
-    {.name = "William",
-     .pickSound = "Other button.mp3",
+    {.pickSound = "Other button.mp3",
      .shirt = 5,
      .pent = 4,
      .shoes = 1,
@@ -66,7 +65,7 @@ Action glide(const Step& step) {
                     together(moveTo(step.place, kStepSeconds), scaleTo(upright(step.scale), kStepSeconds)));
 }
 
-void sayName(const Candidate& prince) { audio().playEffect(format("%s.mp3", prince.name)); }
+void sayName(int index) { audio().playEffect(format("%s.mp3", Prince_Names[index])); }
 
 }  // namespace
 
@@ -99,13 +98,14 @@ void Character_Selection::addPrince(int index) {
                               .size = 45,
                               .colour = {246, 228, 108},
                               .outline = {{225, 123, 23}, 2}};
-    plate->add(Label::create(prince.name, lettering), {.at = plate->size().centre()});
+    Name_Labels[index] =
+        plate->add(Label::create(Prince_Names[index], lettering), {.at = plate->size().centre()});
     Name_Plates[index] = plate;
 
     const auto [place, scale, z] = prince.start;
     Princes[index] = add(Sprite::create(format("charecter_selection_char%d.png", index + 1)),
                          {.at = place, .scale = upright(scale), .z = z});
-    createSprite(*Princes[index], "Shadow.png", {187, 20}, -1);
+    Prince_Shadows[index] = createSprite(*Princes[index], "Shadow.png", {187, 20}, -1);
 }
 
 void Character_Selection::playIntroSpin() {
@@ -155,7 +155,7 @@ void Character_Selection::turn(int direction) {
         Name_Plates[index]->setVisible(index == front);
         index = (index + 1) % kPrinceCount;
     }
-    sayName(arriving);
+    sayName(front);
 }
 
 void Character_Selection::onTouchEnded() {
@@ -172,7 +172,7 @@ void Character_Selection::choose(int index) {
     SelectedShoes = prince.shoes;
     SelectedCrown = SelectedCoat = 0;
 
-    sayName(prince);
+    sayName(index);
     audio().playEffect(prince.pickSound);
     Touch_Disable();
     unschedule(&SceneLayer::Touch_Enable);

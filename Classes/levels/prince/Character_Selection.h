@@ -33,7 +33,8 @@ private:
     /// Also the lock that keeps a pick away for the first moments.
     Handle<Sprite> Background;
     Handle<Sprite> Btn_Menu, Btn_Camera, Btn_Next, Btn_Prev;
-    std::array<Handle<Sprite>, kPrinceCount> Princes, Name_Plates;
+    std::array<Handle<Sprite>, kPrinceCount> Princes, Prince_Shadows, Name_Plates;
+    std::array<Handle<Label>, kPrinceCount> Name_Labels;
     Handle<ParticleSetup> select_particle;
     PhotoFrame photoFrame_;
 

@@ -10,7 +10,7 @@ namespace {
 struct Shelf {
     const char* thumbnail;
     int perPage;
-    int spacing;
+    int Panel_Spacing;
     Vec2 firstPlace;
 };
 constexpr Shelf kShelves[kGarmentCount] = {
@@ -39,7 +39,7 @@ Ptr<GarmentPanel> GarmentPanel::create(Garment garment) {
     };
     panel->garment_ = garment;
     panel->setPosition(kAway);
-    createSprite(*panel, "Phase1_Panel.png", {90, 472}, 1);
+    panel->Panel_Back = createSprite(*panel, "Phase1_Panel.png", {90, 472}, 1);
     panel->Panel_PageDown = addButton("Phase7_NextBtn.png", {91, 48});
     panel->Panel_PageUp = addButton("Phase7_PrevBtn.png", {91, 897});
     panel->Panel_Close = addButton("Story_Close.png", {174, 880});
@@ -52,7 +52,7 @@ void GarmentPanel::addThumbnails() {
     const Shelf& shelf = kShelves[garment_];
     Panel_PerPage = shelf.perPage;
     for (int i = 0; i < Panel_ItemCount; ++i) {
-        const Vec2 place = shelf.firstPlace - Vec2{0, shelf.spacing * (i % shelf.perPage)};
+        const Vec2 place = shelf.firstPlace - Vec2{0, shelf.Panel_Spacing * (i % shelf.perPage)};
         Panel_Thumb[i] = createSprite(*this, format(shelf.thumbnail, i + 1), place, 1);
     }
 }

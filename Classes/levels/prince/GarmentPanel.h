@@ -48,6 +48,7 @@ private:
     std::span<const Handle<Sprite>> page() const;
 
     Garment garment_{};
+    Handle<Sprite> Panel_Back;
     std::array<Handle<Sprite>, Panel_ItemCount> Panel_Thumb;
     int Panel_PerPage = 0;
     /// One past the last place of the page shown; on the last page it lies beyond the last thumbnail.

@@ -67,6 +67,7 @@ private:
     bool Frame_IsOpen = false;
 
     Handle<SlidingStrip> Category_Bar;
+    Handle<Sprite> Category_BarPanel;
     ByGarment<Handle<Sprite>> Category_Btn;
     ByGarment<Handle<GarmentPanel>> Panel_Layer;
     Handle<Slider> Hue_Slider;

@@ -30,7 +30,7 @@ void Phase7_MenDressup::addHueSlider() {
 
 void Phase7_MenDressup::addCategoryBar() {
     Category_Bar = add(std::make_shared<SlidingStrip>(), {.z = 18});
-    createSprite(*Category_Bar, "Phase1_Panel.png", {88, 470});
+    Category_BarPanel = createSprite(*Category_Bar, "Phase1_Panel.png", {88, 470});
     for (const Garment garment : kGarments) {
         Category_Btn[garment] = Category_Bar->add(Sprite::create(format("Phase7_Btn%d.png", garment + 1)),
                                                   {.at = kRacks[garment].button, .scale = upright()});

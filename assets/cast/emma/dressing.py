@@ -8,7 +8,9 @@ from .figure import SIDES
 from .puppet import HANDS, Puppet, sided
 from .wardrobe import CROWNS, DRESSES, EARRINGS, GLOVES, NECKLACES, SHOES, TRAINS, worn
 
-GROUND = (-10, -80)  # between her feet, from the skeleton's origin: on the shadow that the scene gives her
+# Between her feet, from the skeleton's origin: on the dressing room's shadow, and where the photo shoot
+# mirrors her on the spot.
+GROUND = (0, -104)
 IDLE = 2.0  # the dressing room queues two idles every four seconds
 
 
@@ -19,6 +21,8 @@ def _add_family(puppet, pattern, bone, drawings):
 
 def _dressed():
     puppet = Puppet("Girl_Dressup_Character", GROUND)
+    # The photo shoot gives her no shadow but this one.
+    puppet.slot("shadow", "root", group(ground_shadow(4, -22, 215, 46, 0.3), ground_shadow(0, -8, 96, 18)))
     for number, dress in enumerate(DRESSES, 1):
         if dress in TRAINS:
             puppet.slot(f"D_{number}_back", "waist", TRAINS[dress](), alpha=0)
