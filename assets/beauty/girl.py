@@ -154,6 +154,7 @@ def assets():
         yield picture_about(f"Eye_Ball_{name}.png", iris, *iris.box.centre)
     yield picture_about("Phase1_Crown.png", head(outfit.tiara()), *CROWN_LANDING)
     gown = figure(outfit.rose_gown()).scaled(FULL_BODY_SCALE, about=GOWN_LANDING)
-    yield picture_about("Phase1_UseDress.png", gown, *GOWN_LANDING)
+    # The photo shoot takes her by this picture's box, which must reach up over her face.
+    yield centred_picture("Phase1_UseDress.png", 520, 800, gown.moved(-GOWN_LANDING[0], -GOWN_LANDING[1]))
     yield _contact_area("Phase1_DummyFace.png", 800, 960)
     yield _contact_area("Phase1_DummyHAir_not_Set.png", 620, 1400)

@@ -7,7 +7,7 @@ from scenery import chandelier, drape, hazed, tiled_floor, twinkles, valance, wa
 STRETCH = 1.3  # the scene's scale of the backdrop, which makes a unit here a unit of its layer
 WIDTH, HEIGHT = 768, 1024 * STRETCH
 FLOOR = 900
-FEET = 476, 1016
+FEET = 486, 994
 WALL = mix(LILAC, BLUSH, 0.25)
 
 
@@ -23,13 +23,13 @@ def room():
     far = group(
         shell(),
         drape(150, 900, ROSE).mirrored(WIDTH / 2),
-        mirror(392, 880).moved(FEET[0], FLOOR + 56),
+        mirror(392, 880).moved(FEET[0], FLOOR + 40),
         chandelier().at(128, 74, 0.74),
         valance(WIDTH, 4, 84, ROSE),
         armoire().moved(116, FLOOR + 36),
     )
     near = group(
-        crown_stand().at(730, FLOOR + 96, 0.72),
+        crown_stand().at(734, FLOOR + 50, 0.72),
         podium().moved(*FEET),
         hatboxes().at(100, 1290, 0.9),
         sleeping_kitten().at(330, 1256, 1.1),

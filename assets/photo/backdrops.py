@@ -31,15 +31,15 @@ def staircase():
 
     def step(index):
         half, top = 190 + 22 * index, GROUND - 120 + 26 * index
-        runner = 84 + 12 * index
+        runner = 110 + 14 * index
         return group(
             scenery.rounded(rect(MIDDLE - half, top, 2 * half, 27, 8), CREAM),
             fill(rect(MIDDLE - runner, top, 2 * runner, 27), linear(lighter(ROSE, 0.4), ROSE)),
             stroke(path(f"M{MIDDLE - runner - 4},{top + 25} h{2 * runner + 8}"), GOLD, 3),
         )
 
-    carpet = path(f"M{MIDDLE},{GROUND + 10} h140 L{MIDDLE + 330},{HEIGHT} H{MIDDLE}").symmetric(MIDDLE)
-    edge = path(f"M{MIDDLE + 128},{GROUND + 10} L{MIDDLE + 306},{HEIGHT}")
+    carpet = path(f"M{MIDDLE},{GROUND + 10} h170 L{MIDDLE + 470},{HEIGHT} H{MIDDLE}").symmetric(MIDDLE)
+    edge = path(f"M{MIDDLE + 156},{GROUND + 10} L{MIDDLE + 440},{HEIGHT}")
     return group(
         fill(carpet, linear(ROSE, lighter(ROSE, 0.45))),
         both_sides(stroke(edge, BUTTER, 7)),
@@ -111,7 +111,7 @@ def garden():
     lawn = [(0, 770), (220, 748), (540, 752), (WIDTH, 776)]
     walk = path(f"M340,756 H428 C470,840 700,880 790,1010 V{HEIGHT} H-22 V1010 C68,880 298,840 340,756Z")
     far = group(
-        scenery.rainbow(330).moved(MIDDLE, 640),
+        scenery.rainbow(330).moved(MIDDLE, 560),
         scenery.mountain(420, 230).moved(90, 770),
         scenery.mountain(380, 200).moved(690, 770),
         scenery.castle().at(MIDDLE, 762, 0.8),
@@ -145,6 +145,15 @@ def firework(x, y, radius, colour):
     return group(glow(0, 0, 1.2 * radius, colour=colour, opacity=0.4), rays, sparkle(0, 0, 12)).moved(x, y)
 
 
+def heart_firework(x, y, size, colour):
+    def ring(share, count, radius):
+        return (sparkle(*place[:2], radius, WHITE) for place in heart(0, 0, share * size).along(count))
+
+    halo = glow(0, 0, 1.5 * size, colour=colour, opacity=0.6)
+    trail = stroke(heart(0, 0, size), colour, 5, 0.8)
+    return group(halo, trail, ring(1, 25, 8), ring(0.6, 15, 5), sparkle(0, 0, 12)).moved(x, y)
+
+
 def lanterns(line, count):
     colours = (BUTTER, BLUSH, MINT, PEACH)
     globe = ellipse(0, 24, 19, 18)
@@ -168,7 +177,7 @@ def terrace():
     shore = group(
         scenery.mountain(460, 190).moved(140, 694),
         scenery.mountain(400, 150).moved(660, 694),
-        scenery.castle().at(MIDDLE - 10, 694, 0.6),
+        scenery.castle().at(676, 694, 0.56),
         scenery.water(lake),
     )
     stonework = group(
@@ -176,7 +185,7 @@ def terrace():
         scenery.balustrade(WIDTH).moved(0, GROUND + 6),
         both_sides(
             scenery.garland(path(f"M30,{GROUND - 84} Q200,{GROUND - 10} {MIDDLE},{GROUND - 84}"), 13),
-            scenery.cypress().at(26, GROUND + 40, 2.1),
+            scenery.cypress().at(16, GROUND + 40, 1.4),
             scenery.bush(blooms=CREAM).at(50, GROUND + 64, 1),
         ),
     )
@@ -185,9 +194,9 @@ def terrace():
         scenery.twinkles(0, 0, WIDTH, 520, 70, colour=BUTTER),
         glow(650, 220, 140, colour=BUTTER, opacity=0.5),
         solid(moon.moved(660, 220), BUTTER, line=0),
-        firework(150, 270, 92, BLUSH),
-        firework(340, 200, 62, BUTTER),
-        firework(690, 420, 56, MINT),
+        firework(104, 218, 88, BUTTER),
+        heart_firework(340, 226, 74, BLUSH),
+        firework(700, 356, 50, MINT),
         scenery.hazed(shore, 0.4, LILAC),
         scenery.hazed(stonework, 0.2, LILAC),
         glow(MIDDLE, 1090, 400, 190, BUTTER, 0.45),

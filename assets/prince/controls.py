@@ -84,16 +84,16 @@ def hue_knob():
 def name_plate():
     """A ribbon about the name. The game sets the name 33 to the right of the prince's middle, so a crest on
     the left balances it."""
-    ribbon = path("M-130,-25 C-60,-31 40,-29 110,-25 L99,0 L110,25 C40,29 -60,31 -130,25Z")
+    ribbon = path("M-130,-25 C-60,-31 40,-29 116,-25 L107,0 L116,25 C40,29 -60,31 -130,25Z")
     crest = group(
         gilt(scalloped(ellipse(0, 0, 35), 14)), glossy(ellipse(0, 0, 29), ROSE), tiara().at(0, 14, 0.44)
     )
     return group(
         fill(ribbon.moved(1, 5), PLUM, 0.3),
-        solid(ribbon, darker(VIOLET, 0.45), depth=5, shine=0.3, line=0),
+        solid(ribbon, darker(TEAL, 0.5), depth=5, shine=0.3, line=0),
         stroke(ribbon, GILT_LINE, 6),
         stroke(ribbon, GOLD, 3.5),
-        crest.moved(-138, 0),
+        crest.moved(-142, 0),
     )
 
 
@@ -108,7 +108,7 @@ def assets():
     yield picture("hue_slider.png", 560, 44, hue_track())
     # The window stretches the upright slider along its length.
     yield centred_picture("hue_slider_scroll_btn_sel.png", 56, 68, hue_knob().scaled(1 / WINDOW_STRETCH, 1))
-    yield centred_picture("Name_Button.png", 360, 86, name_plate())
+    yield centred_picture("Name_Button.png", 364, 86, name_plate())
     yield checklist_button("Check_List_7.png")
     tasks = [(category.tick, category.draw(category.emblem)) for category in CATEGORIES]
     yield checklist_sheet("MenDressup_Check_List.png", tasks, colour=ROYAL, squeezed=True)

@@ -126,6 +126,8 @@ TEST_F(Phase8_CaptureTest, ATapBringsACharacterForwardAndMirrorsThem) {
     EXPECT_EQ(princess().scale().x, -1);
     game.tap({500, 600});
     EXPECT_FLOAT_EQ(prince->scale().x, 0.9f);
+    game.tap({211, 730});  // on her face
+    EXPECT_EQ(princess().scale().x, 1);
 }
 
 TEST_F(Phase8_CaptureTest, ADragMovesEachAxisOnlyWithinItsBandAndHidesTheButtons) {
