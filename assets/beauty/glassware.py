@@ -1,7 +1,5 @@
 """Clear glass, what is poured into it, and the canvases of pictures that are laid over one another."""
 
-import math
-
 from kit import *
 
 GLASS_EDGE = "#7f9fd6"
@@ -64,6 +62,4 @@ def picture_about(name, art, x=0, y=0, stretch=1):
     With a `stretch`, it is squashed for a sprite that has no 0.8 above it.
     """
     art = art.moved(-x, -y).scaled(1, 1 / stretch)
-    box = art.box.grown(1)
-    width, height = 2 * math.ceil(max(-box.left, box.right)), 2 * math.ceil(max(-box.top, box.bottom))
-    return centred_picture(name, width, height, art)
+    return centred_picture(name, *art.box.grown(1).centred_canvas, art)

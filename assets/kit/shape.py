@@ -34,6 +34,11 @@ class Box(NamedTuple):
     def corners(self):
         return [(x, y) for x in (self.left, self.right) for y in (self.top, self.bottom)]
 
+    @property
+    def centred_canvas(self):
+        """The size, in whole pixels, of the smallest canvas about the origin that holds it."""
+        return 2 * math.ceil(max(-self.left, self.right)), 2 * math.ceil(max(-self.top, self.bottom))
+
     def grown(self, margin):
         return Box(self.left - margin, self.top - margin, self.right + margin, self.bottom + margin)
 

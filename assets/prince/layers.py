@@ -1,7 +1,5 @@
 """The layered prince: each part on a canvas centred on the place where the game puts it."""
 
-import math
-
 from cast.princes import COATS, CROWNS, PRINCES, SHIRTS, SHOES, TROUSERS, face, pair_of, prince
 from cast.princes.figure import SOLE_LEVEL, body, on_hair, on_head, under_hands
 from kit import *
@@ -30,8 +28,7 @@ def layers(place, drawings):
     """Pictures that replace one another on a sprite, from {name: drawing}, on one canvas that holds each."""
     dx, dy = SOLES[0] - place[0], place[1] - SOLES[1]
     placed = {name: art.moved(0, -SOLE_LEVEL).at(dx, dy, SIZE) for name, art in drawings.items()}
-    box = group(placed.values()).box.grown(1)
-    size = [2 * math.ceil(max(-low, high)) for low, high in zip(box[:2], box[2:])]
+    size = group(placed.values()).box.grown(1).centred_canvas
     return [centred_picture(name, *size, art) for name, art in placed.items()]
 
 

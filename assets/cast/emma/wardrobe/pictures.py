@@ -1,7 +1,5 @@
 """The wardrobe's thumbnails, and the pictures that fly from them to the princess."""
 
-import math
-
 from kit import *
 from shared.widgets import tile
 
@@ -77,9 +75,7 @@ _FLIGHTS = [
 def _centred_on(name, art, place):
     """A picture that lies exactly over the worn `art` when centred on that place of the dressing room."""
     art = art.moved(GROUND[0] + _SKELETON[0] - place[0], GROUND[1] + place[1] - _SKELETON[1])
-    box = art.box.grown(1)
-    width, height = (2 * math.ceil(max(-low, high)) for low, high in zip(box[:2], box[2:]))
-    return centred_picture(name, width, height, art)
+    return centred_picture(name, *art.box.grown(1).centred_canvas, art)
 
 
 def assets():
