@@ -12,7 +12,10 @@ using namespace engine;
 void Controls::handle(const WindowEvent& event) {
     const Vec2 point = director().fromPixels(event.pixel);
     switch (event.kind) {
-        case WindowEvent::Kind::Press: input().press(point); break;
+        case WindowEvent::Kind::Press:
+            // A drag may stray into the window's margins, but a click there touches nothing.
+            if (Rect::of(director().view->frameSize).contains(event.pixel)) input().press(point);
+            break;
         case WindowEvent::Kind::Move: move_ = point; break;
         case WindowEvent::Kind::Release:
             deliverMove();

@@ -35,6 +35,7 @@ TEST_F(ControlsTest, AMouseGivesOneMoveAFrameAndStaysInsideTheWindow) {
     const auto log = std::make_shared<TouchLog>();
     director().runningScene()->add(log);
 
+    oneFrameOf({{Press, {-30, 250}}, {Move, {20, 250}}, {Release, {20, 250}}});  // from the margin
     oneFrameOf({{Press, {300, 250}}, {Move, {200, 250}}, {Move, {150, 500}}});
     oneFrameOf({});
     oneFrameOf({{Move, {10, 10}}, {Move, {-40, 1200}}, {Release, {900, -5}}});
