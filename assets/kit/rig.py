@@ -13,6 +13,7 @@ from .asset import picture, text_file
 from .shape import Box, rect
 
 _PAGE = 1024
+_SPARE_PAGE = 400
 _GUTTER = 2
 _EASINGS = {
     "smooth": lambda t: 0.5 - 0.5 * math.cos(math.pi * t),
@@ -155,19 +156,25 @@ class Rig:
         return Box(*(edge / density for edge in edges))
 
     def _pack(self):
+        """The game decodes a page only when it is needed, so slots that start hidden get small ones."""
+        shown = {name: slot for name, slot in self.slots.items() if slot.alpha}
+        hidden = {name: slot for name, slot in self.slots.items() if not slot.alpha}
+        return self._shelve(shown, _PAGE) + self._shelve(hidden, _SPARE_PAGE)
+
+    def _shelve(self, slots, side):
         """Shelves the pictures, tallest first. Returns pages of (region, [x, y, w, h], art on the page)."""
         parts = [
             (f"{slot_name}/{name}", art, self._frame(art, slot.density), slot.density)
-            for slot_name, slot in self.slots.items()
+            for slot_name, slot in slots.items()
             for name, art in slot.pictures.items()
         ]
         pages, shelves = [], []  # a shelf is [page, top, height, used width]
         for region, art, frame, density in sorted(parts, key=lambda part: -part[2].height * part[3]):
             w, h = round(frame.width * density), round(frame.height * density)
-            shelf = next((each for each in shelves if each[3] + w <= _PAGE), None)
+            shelf = next((each for each in shelves if each[3] + w <= side), None)
             if not shelf:
-                top = shelves[-1][1] + shelves[-1][2] + _GUTTER if shelves else _PAGE
-                if top + h > _PAGE:
+                top = shelves[-1][1] + shelves[-1][2] + _GUTTER if shelves else side
+                if top + h > side:
                     pages.append([])
                     top = _GUTTER
                 shelf = [pages[-1], top, h, _GUTTER]

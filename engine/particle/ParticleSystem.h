@@ -23,7 +23,6 @@ public:
     void stop() { emitting_ = false; }
     /// Starts again from nothing.
     void restart();
-    bool isEmitting() const { return emitting_; }
 
     void draw(Renderer& renderer, const Transform& transform, float alpha) override;
 

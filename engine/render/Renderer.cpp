@@ -16,7 +16,7 @@ varying vec4 v_colour;
 uniform sampler2D u_texture;
 void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_colour; })";
 
-// Most of what is drawn has no tint, and software renderers have a fast path for exactly this shader.
+// Most of what is drawn has no tint, which saves a software renderer a product for every pixel.
 constexpr const char* kPlainSource = R"(
 precision mediump float;
 varying vec2 v_texCoord;

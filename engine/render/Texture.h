@@ -35,6 +35,9 @@ public:
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
 
+    /// What is still to be decoded; expired once the texture has been uploaded.
+    std::weak_ptr<EncodedImage> source() const { return source_; }
+
     unsigned glName();
     /// The part that is not wholly transparent, in pixels from the bottom left. Only this needs drawing.
     Rect content();

@@ -16,6 +16,19 @@ TextureCache::TextureCache(bool decodeAhead) : decoder_(decodeAhead ? std::make_
 TextureCache::~TextureCache() = default;
 
 std::shared_ptr<Texture> TextureCache::load(const std::string& file) {
+    std::shared_ptr<Texture> texture = loadForLater(file);
+    if (texture) decodeAhead(*texture);
+    return texture;
+}
+
+void TextureCache::decodeAhead(const Texture& texture) {
+    if (!decoder_ || texture.source().expired()) return;
+    decoder_->post([wanted = texture.source()] {
+        if (const auto image = wanted.lock()) image->decoded();
+    });
+}
+
+std::shared_ptr<Texture> TextureCache::loadForLater(const std::string& file) {
     const auto [entry, isNew] = loaded_.try_emplace(file);
     if (isNew) entry->second = read(file);
     return entry->second;
@@ -30,13 +43,7 @@ std::shared_ptr<Texture> TextureCache::read(const std::string& file) {
     if (!bytes) return nullptr;
 
     if (const std::optional<Size> size = Image::sizeOfPng(*bytes)) {
-        const auto source = std::make_shared<EncodedImage>(std::move(*bytes));
-        if (decoder_) {
-            decoder_->post([wanted = std::weak_ptr{source}] {
-                if (const auto image = wanted.lock()) image->decoded();
-            });
-        }
-        return std::make_shared<Texture>(file, *size, source);
+        return std::make_shared<Texture>(file, *size, std::make_shared<EncodedImage>(std::move(*bytes)));
     }
     // The JPEG decoder would fill in what is cut off, so the end mark is looked for here.
     std::optional<Image> image = bytes->ends_with("\xff\xd9") ? Image::decode(*bytes) : std::nullopt;

@@ -18,6 +18,9 @@ public:
 
     /// An asset's name or a full path. Null, with a line in the log, if it cannot be loaded.
     std::shared_ptr<Texture> load(const std::string& file);
+    /// The same for a picture that may never be shown: it is not decoded ahead.
+    std::shared_ptr<Texture> loadForLater(const std::string& file);
+    void decodeAhead(const Texture& texture);
     /// Live sprites keep their pictures; the next load reads the file afresh.
     void clear() { loaded_.clear(); }
     void dropUnused();

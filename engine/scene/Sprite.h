@@ -22,7 +22,6 @@ public:
     std::string picture() const;
 
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    bool isFlippedX() const { return flippedX_; }
     void setBlend(Blend blend) { blend_ = blend; }
 
     void draw(Renderer& renderer, const Transform& transform, float alpha) override;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -13,7 +13,12 @@ Skeleton::Skeleton(const std::string& skeletonFile, const std::string& atlasFile
     : file_(skeletonFile),
       data_(SkeletonData::load(skeletonFile, atlasFile).value_or(SkeletonData{})),
       bones_(data_.bones.size()) {
-    for (const SkeletonData::Slot& slot : data_.slots) slots_.push_back({slot.alpha, slot.shows, {}});
+    for (const SkeletonData::Slot& slot : data_.slots) {
+        slots_.push_back({slot.alpha, slot.shows, {}});
+        for (const Attachment& attachment : slot.attachments) {
+            if (slot.alpha > 0 && attachment.texture) textures().decodeAhead(*attachment.texture);
+        }
+    }
     placeBones();
 }
 

@@ -45,7 +45,7 @@ int attachmentIndex(const Data::Slot& slot, const Json& name) {
 Atlas readAtlas(const Json& json) {
     Atlas atlas;
     for (const Json& page : json.at("pages")) {
-        const auto texture = textures().load(page.at("file"));
+        const auto texture = textures().loadForLater(page.at("file"));
         const float pageHeight = texture ? texture->size().height : 0;
         for (const auto& [name, place] : page.at("regions").items()) {
             const auto [left, top, width, height] = place.get<std::array<float, 4>>();
