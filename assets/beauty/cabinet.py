@@ -1,113 +1,195 @@
-"""The perfumer's cabinet that the popup's jars stand in, drawn where it is in the 768 x 1280 window."""
+"""The perfumer's cabinet that the popup's jars stand in, drawn where it is in the 768 x 1280 window.
 
-from beauty.glassware import picture_about, ribbon_bow
+It is night-blue inside, so that glass, gold and the coloured scents shine against it.
+"""
+
+from beauty.glassware import bubble, glint, picture_about, ribbon_bow
 from kit import *
+from scenery import drape, garland, tassel, twinkles
 
 CENTRE = (385, 611.25)
+MIDDLE = CENTRE[0]
 SHELF_TOPS = (433, 717)
 JAR_COLUMNS = (161, 312, 464, 617)
 MEDAL_COLUMNS = (222, 383, 546)
-PAINT = mix(LILAC, BLUSH, 0.25)
-OUTLINE = path("M385,18 C480,18 560,26 630,44 C690,60 700,112 738,132 L738,1190 L385,1190").symmetric(385)
-RECESS = rect(62, 196, 646, 860, 26)
+LACQUER = mix(ROSE, BLUSH, 0.35)
+NIGHT = mix(VIOLET, "#221a66", 0.72)
+VELVET = darker(TEAL, 0.2)
+OUTLINE = path(
+    "M385,10 C430,10 446,30 490,30 C560,22 622,30 652,62 C676,88 700,78 716,96 C730,112 722,134 748,142 "
+    "L748,186 L738,196 L738,1280 L385,1280"
+).symmetric(MIDDLE)
+RECESS = rect(66, 196, 638, 820)
 
 
-def wallpaper():
-    stripes = (fill(rect(x, 196, 19, 860), WHITE, 0.4) for x in range(72, 708, 38))
-    return group(fill(RECESS, linear("#fdebf2", "#f9d9e8")), group(stripes).clipped(RECESS))
+def gilding(line, width=4):
+    return group(
+        stroke(line, ink(GOLD), width + 3),
+        stroke(line, GOLD, width),
+        stroke(line.moved(-0.15 * width, -0.2 * width), lighter(BUTTER), 0.35 * width),
+    )
+
+
+def both_sides(*art):
+    return group(art, group(art).mirrored(MIDDLE))
+
+
+def lamp(x, y, radius):
+    return group(glow(x, y, 3.4 * radius, colour=BUTTER, opacity=0.7), gold_star(x, y, radius, BUTTER))
 
 
 def niche(x, floor):
-    arch = path(f"M{x},{floor - 214} c20,18 64,16 64,74 V{floor} H{x}").symmetric(x)
+    """An alcove lit by its own star. Its back wall is smaller than its mouth, which gives it depth."""
+    arch = path(f"M{x},{floor - 218} c18,20 68,16 68,78 V{floor} H{x}").symmetric(x)
+    back = arch.scaled(0.8, 0.9, about=(x + 0.3 * (MIDDLE - x), floor - 40))
     return group(
-        fill(arch, linear("#ece0fb", "#fffaf4")),
-        rim(arch, 5, 9, VIOLET, 0.22, 3),
-        stroke(arch, darker(GOLD, 0.15), 5),
-        stroke(arch, BUTTER, 2.4),
-        pearl(x, floor - 216, 6),
+        fill(arch, linear(darker(NIGHT, 0.3), mix(VIOLET, ROSE, 0.2))),
+        group(
+            fill(back, linear(NIGHT, VIOLET, mix(LILAC, BLUSH, 0.6))),
+            twinkles(x - 50, floor - 190, 100, 90, 6, 5, seed=x + floor),
+            glow(x, floor - 56, 84, 96, lighter(BUTTER), 0.75),
+        ).clipped(arch),
+        rim(arch, 4, 10, NIGHT, 0.55, 3),
+        gilding(arch),
+        lamp(x, floor - 214, 11),
     )
 
 
 def shelf(top):
-    lace = scalloped(path(f"M704,{top + 30} H66"), 22, 0.6)
+    fringe = scalloped(path(f"M704,{top + 28} H66"), 16, 0.55)
     return group(
-        (niche(x, top - 8) for x in JAR_COLUMNS),
-        fill(rect(62, top + 26, 646, 38), linear((0, PLUM, 0.25), (1, PLUM, 0))),
-        fill(lace, WHITE),
-        stroke(lace, darker(BLUSH), 1.6),
-        (fill(ellipse(x, top + 35, 2.6), BLUSH) for x, _, _ in path("M80.5,0 H689.5").along(22)),
-        solid(path(f"M72,{top - 14} H698 L718,{top + 10} H52Z"), CREAM, depth=0, line=1.6),
-        solid(rect(48, top + 9, 674, 20, 7), GOLD, depth=4),
+        (niche(x, top - 12) for x in JAR_COLUMNS),
+        fill(rect(66, top + 26, 638, 50), linear((0, NIGHT, 0.9), (1, NIGHT, 0))),
+        solid(fringe, BERRY, depth=3, line=1.6),
+        (pearl(x, top + 36, 3.6) for x, _, _ in path("M86,0 H684").along(16)),
+        fill(path(f"M76,{top - 16} H694 L722,{top + 10} H48Z"), linear(darker(BLUSH, 0.15), CREAM)),
+        solid(rect(44, top + 9, 682, 20, 8), GOLD, glint(f"M60,{top + 15} H420", 4), depth=4),
+    )
+
+
+def moonlit_window():
+    """Behind the bowl and the bottle, with a pale horizon for them to stand against."""
+    pane = path("M385,776 C520,776 640,800 640,900 V1000 H385").symmetric(MIDDLE)
+    hills = path("M120,950 C200,900 270,930 340,950 C430,905 540,900 650,944 V1000 H120Z")
+    bars = path("M300,778 V1000 M470,778 V1000")
+    return group(
+        fill(pane, linear(NIGHT, mix(ROYAL, VIOLET, 0.5), mix(LILAC, ROSE, 0.4))),
+        group(
+            twinkles(140, 784, 490, 130, 30, 7, seed=3),
+            glow(392, 846, 74, colour=BUTTER, opacity=0.5),
+            fill(ellipse(388, 846, 33), lighter(BUTTER)).without(ellipse(404, 836, 28)),
+            fill(hills, mix(VIOLET, NIGHT, 0.35)),
+            stroke(bars, LILAC, 3, 0.45),
+        ).clipped(pane),
+        gilding(pane, 5),
+    )
+
+
+def interior():
+    return group(
+        fill(RECESS, linear(NIGHT, mix(NIGHT, VIOLET, 0.45))),
+        twinkles(70, 200, 630, 560, 60, 5, BUTTER),
+        moonlit_window(),
+        both_sides(drape(112, 270, mix(VIOLET, BERRY, 0.35)).moved(60, 738)),
+    ).clipped(RECESS)
+
+
+def pillar():
+    """Wound with a gold ribbon."""
+    turns = (stroke(path(f"M26,{y + 24} Q50,{y + 18} 72,{y}"), GOLD, 6) for y in range(200, 990, 44))
+    return group(
+        solid(rect(32, 196, 34, 800), CREAM, turns, depth=8),
+        (solid(rect(24, y, 50, 20, 8), GOLD, depth=4) for y in (190, 966)),
     )
 
 
 def socket(number, x):
     ring = ellipse(x, 111, 46)
     return group(
-        fill(ring, lighter(PAINT, 0.55)),
-        rim(ring, 4, 7, VIOLET, 0.35, 2),
-        stroke(ring, ink(GOLD), 8),
-        stroke(ring, GOLD, 5),
-        text(str(number), x, 130, 56, darker(PAINT, 0.15), TITLE_FONT, bold=False),
+        fill(ring, radial(VIOLET, NIGHT)),
+        gilding(ring, 6),
+        text(str(number), x, 130, 56, BUTTER, TITLE_FONT, bold=False),
     )
 
 
 def plus(x):
-    cross = path("M-14,0 H14 M0,-14 V14").moved(x, 111)
-    return group(stroke(cross, ink(PAINT), 12), stroke(cross, CREAM, 8))
+    return gilding(path("M-13,0 H13 M0,-13 V13").moved(x, 111), 8)
+
+
+def pediment():
+    plaque = rect(156, 52, 458, 118, 59)
+    scroll = path(
+        "M156,128 C130,160 84,160 84,132 C84,112 112,112 110,130 M160,84 C146,62 120,76 130,92 "
+        "M372,34 C346,26 336,50 306,42"
+    )
+    return group(
+        solid(plaque, mix(BERRY, VIOLET, 0.45), twinkles(170, 58, 430, 106, 22, 5, BUTTER), depth=0),
+        rim(plaque, 3, 9, NIGHT, 0.4, 3),
+        gilding(plaque, 5),
+        both_sides(gilding(scroll)),
+        (socket(number, x) for number, x in enumerate(MEDAL_COLUMNS, 1)),
+        plus(302),
+        plus(465),
+        solid(heart(MIDDLE, 34, 25), GOLD),
+        gem(heart(MIDDLE, 34, 17), TEAL),
+        solid(rect(20, 176, 730, 20, 8), GOLD, glint("M40,182 H400", 4), depth=4),
+        both_sides(garland(path("M40,168 Q90,196 150,176"), 4, 18)),
+    )
+
+
+def mat(x, y, radius):
+    """A lace mat that marks where something stands."""
+    oval = ellipse(x, y, radius, 0.24 * radius)
+    return group(
+        solid(scalloped(oval, 26, 0.45), lighter(BLUSH, 0.7), depth=0, line=1.4),
+        stroke(oval.scaled(0.88, about=(x, y)), ROSE, 3, dashes="0.1 9"),
+    )
+
+
+def drawer(x):
+    front = rect(x - 104, 1214, 208, 58, 14)
+    return group(
+        solid(front, lighter(LACQUER, 0.35), depth=5),
+        gilding(front.scaled(0.9, 0.72, about=(x, 1243)), 2),
+        gem(heart(x, 1244, 14), TEAL),
+    )
 
 
 def counter():
-    cloth = scalloped(path("M746,1172 H24"), 13, 0.5)
+    top = path("M60,984 H710 L764,1184 H6Z")
     return group(
-        solid(path("M44,976 H726 C750,980 756,1060 754,1172 H16 C14,1060 20,980 44,976Z"), CREAM, depth=0),
-        fill(rect(62, 977, 646, 34), linear((0, PLUM, 0.16), (1, PLUM, 0))),
-        solid(cloth, ROSE, depth=5),
-        (pearl(x, 1184, 5) for x, _, _ in path("M52,0 H718").along(13)),
-        solid(rect(18, 1164, 734, 12, 6), GOLD, depth=3),
+        fill(rect(32, 1196, 706, 44), linear((0, PLUM, 0.5), (1, PLUM, 0))),
+        (drawer(x) for x in (157, MIDDLE, 613)),
+        fill(top, linear(darker(VELVET, 0.55), VELVET, lighter(TEAL, 0.15))),
+        glow(420, 1110, 330, 76, lighter(MINT), 0.55),
+        gilding(path("M70,1000 H700 L742,1170 H28Z"), 1.6).faded(0.7),
+        mat(315, 1146, 118),
+        mat(575, 1146, 84),
+        solid(ellipse(696, 1072, 36, 13), BERRY, depth=4),
+        solid(rect(2, 1182, 766, 22, 10), GOLD, glint("M20,1189 H460", 5), depth=5),
+        both_sides(tassel(22, 1200, 66), ribbon_bow(24, 1196, 22, BERRY)),
     )
 
 
-def posy(x, y):
-    leaves = (leaf(x, y, 52, turn, mix(LEAF, MINT, 0.4)) for turn in (-110, -50, 75, 170))
-    return group(
-        leaves, rose(x + 22, y - 14, 17, CREAM), rose(x - 10, y + 24, 16, BLUSH), rose(x, y, 23, ROSE)
-    )
-
-
-def herbs(x):
-    """Bunches of lavender drying under the lower shelf."""
-
-    def stalk(turn):
-        buds = (fill(ellipse(side * 4, y, 4, 6), LILAC) for y in range(44, 84, 9) for side in (-1, 1))
-        return group(stroke(path("M0,-12 V84"), mix(LEAF, CREAM, 0.3), 2), buds).turned(turn)
-
-    bunch = group((stalk(turn) for turn in (-20, -7, 7, 20)), ribbon_bow(0, 6, 15, BLUSH))
-    return group(stroke(path(f"M{x},760 v26"), darker(BLUSH), 1.6), bunch.moved(x, 786))
+def fairy_dust():
+    motes = ((196, 900, 9), (176, 862, 5), (456, 930, 7), (478, 892, 11), (668, 946, 8), (452, 1030, 6))
+    return group((bubble(*mote) for mote in motes), twinkles(150, 990, 560, 110, 14, 7, BUTTER, seed=6))
 
 
 def cabinet():
     return group(
-        solid(OUTLINE, PAINT, depth=12, line=3),
-        stroke(OUTLINE.scaled(0.968, 0.98, about=CENTRE), BUTTER, 4),
-        wallpaper(),
-        rim(RECESS, 6, 12, PLUM, 0.2, 4),
-        stroke(RECESS, ink(PAINT), 3),
-        herbs(420).faded(0.8),
-        herbs(664).faded(0.8),
+        solid(OUTLINE, LACQUER, depth=12, line=0),
+        gilding(OUTLINE, 6).clipped(rect(0, 0, 770, 1280)),
+        interior(),
+        both_sides(pillar()),
         (shelf(top) for top in SHELF_TOPS),
-        (socket(number, x) for number, x in enumerate(MEDAL_COLUMNS, 1)),
-        plus(302),
-        plus(465),
+        pediment(),
         counter(),
+        fairy_dust(),
         pearl(82, 801, 8, GOLD),
-        posy(108, 142),
-        posy(108, 142).mirrored(385),
     )
 
 
 def assets():
     yield picture_about("Perfume_Popup.png", cabinet(), *CENTRE, WINDOW_STRETCH)
-    yield picture(
-        "Popup_Black_Background.png", 960, 1024, fill(rect(0, 0, 960, 1024), mix(PLUM, VIOLET, 0.3), 0.8)
-    )
+    yield picture("Popup_Black_Background.png", 960, 1024, fill(rect(0, 0, 960, 1024), darker(NIGHT), 0.88))

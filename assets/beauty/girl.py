@@ -5,7 +5,7 @@ Her size and place put her mouth and her crown on the scene's contact areas, and
 
 from beauty import acting, unkempt
 from beauty.glassware import WATER, droplet, picture_about
-from cast.emma import body, face, hair, outfit
+from cast.emma import body, cloth, face, hair, outfit
 from kit import *
 
 SIZE = 3.62
@@ -53,6 +53,32 @@ def _add_bones(girl):
         girl.bone(f"stray_{name}", "head", *_point(head, *path(middle).along(2)[0][:2]))
 
 
+def _jewelled_bodice():
+    """With the finery that only the close-up is near enough to show."""
+    necklace = path("M-17,-652 C-16,-628 16,-628 17,-652")
+    chain = path("M-23,-647 C-20,-618 20,-618 23,-647")
+    dots = (sparkle(x, y, 2.4) for x, y in ((66, -634), (74, -622), (62, -620), (70, -608), (58, -605)))
+    rosebuds = (cloth.posy(x, y, 4.2, BLUSH) for x, y in ((15, -602), (28, -605)))
+    return group(
+        outfit.rose_bodice(),
+        cloth.both(group(dots, rosebuds)),
+        stroke(necklace.moved(0.4, 1.4), face.SKIN_SHADE, 4, 0.7),
+        cloth.piping(chain, width=0.6),
+        cloth.beads(necklace, 13, 2.2, WHITE),
+        solid(droplet(0, -617, 4.4), GOLD, line=0.7),
+        gem(droplet(0, -617, 3.1), SKY),
+    )
+
+
+def _ringlet(side):
+    """Falls from behind her cheek over the front of her shoulder, which softens its line."""
+    wave = hair.Lock.along(
+        "M44,24 C60,52 38,74 46,100 C54,122 60,136 48,150 C42,156 35,152 37,145", [14, 20, 17, 16, 11, 0]
+    )
+    wisp = hair.Lock.along("M50,28 C66,54 50,74 56,92 C59,101 66,104 71,100", [10, 14, 12, 7, 0])
+    return group(wisp.drawn((0.5,)), wave.drawn((0.3, 0.66), gleam=0.07)).scaled(side, 1 + 0.03 * side)
+
+
 def _add_body(girl):
     girl.slot("hair_back", "hair", head(hair.hair_back()), density=FROM_AFAR)
     for name, side in SIDES.items():
@@ -66,12 +92,14 @@ def _add_body(girl):
     girl.slot("New_Body/Skirt_1", "hips", figure(unkempt.old_skirt()), density=FROM_AFAR)
     girl.slot("New_Body/Dress_1", "chest", figure(unkempt.old_bodice()))
     girl.slot("New_Body/Skirt_2", "hips", figure(new_skirt), alpha=0, density=FROM_AFAR)
-    girl.slot("New_Body/Dress_2", "chest", figure(outfit.rose_bodice()), alpha=0)
+    girl.slot("New_Body/Dress_2", "chest", figure(_jewelled_bodice()), alpha=0)
+    for name, side in SIDES.items():
+        girl.slot(f"ringlet_{name}", f"tresses_{name}", head(_ringlet(side)))
 
 
 def _mouths(teeth, states, *on_bared_teeth):
     drawings = {state: face.mouth(state, teeth) for state in states}
-    drawings["teeth"] = group(drawings["teeth"], on_bared_teeth).scaled(1.14, about=face.MOUTH)
+    drawings["teeth"] = group(drawings["teeth"], on_bared_teeth).scaled(1.06, about=face.MOUTH)
     return {state: head(drawing) for state, drawing in drawings.items()}
 
 
@@ -100,7 +128,7 @@ def _add_face(girl):
         )
     girl.slot("face_Dirt", "head", head(unkempt.face_dirt()))
     girl.slot("mouth", "mouth", _mouths(WHITE, face.MOUTHS))
-    stained = _mouths(unkempt.YELLOW_TEETH, acting.TOOTHY_MOUTHS, unkempt.plaque())
+    stained = _mouths(unkempt.YELLOW_TEETH, acting.TOOTHY_MOUTHS, unkempt.crumbs())
     girl.slot("Teeth_Yellow", "mouth", stained, shows=None)
 
 
@@ -109,7 +137,7 @@ def _add_hair(girl):
         girl.slot(f"tendril_{name}", f"tendril_{name}", head(hair.side_lock(side)))
     girl.slot("hair_front", "head", head(hair.hair_front()))
     for name, lock in unkempt.STRAY_LOCKS.items():
-        girl.slot(name, f"stray_{name}", head(unkempt.stray_lock(*lock)))
+        girl.slot(name, f"stray_{name}", head(unkempt.tangle(*lock)))
     girl.slot("HAir_not_Set", "head", head(unkempt.messy_hair()))
     girl.slot("Crown", "head", head(outfit.tiara()), alpha=0)
 

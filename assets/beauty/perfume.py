@@ -3,29 +3,33 @@
 The pieces of one thing are drawn about one origin, and each is cut out about the point where the game puts it.
 """
 
+import colorsys
+
 from beauty.glassware import *
 from beauty.scents import SCENTS
 from kit import *
 
 JAR_CANVAS = (124, 184)
-JAR = path("M0,-34 L17,-34 L17,-20 C20,-10 51,-4 51,36 C51,62 40,80 28,86 L0,86").symmetric()
-JAR_INSIDE = JAR.scaled(0.91, 0.94, about=(0, 10))
+JAR = path("M0,-36 L18,-36 L18,-24 C24,-17 58,-14 58,30 C58,58 46,78 32,86 L0,86").symmetric()
+JAR_INSIDE = JAR.scaled(0.92, 0.95, about=(0, 10))
 POURING_TURN = 110
+FROSTED = "#f3f1ff"
 
 BOWL = path("M0,-98 L116,-98 C110,-80 114,-40 112,0 C110,56 60,78 0,78").symmetric()
 BOWL_MOUTH = ellipse(0, -98, 118, 19)
 
 LADLE_CANVAS = (122, 336)
-LADLE_MOUTH = ellipse(6, 146, 48, 15)
+LADLE_MOUTH = ellipse(6, 146, 52, 17)
 
 SPRAY_FLASK = path("M0,-66 L19,-66 L19,-48 C48,-72 92,-48 86,2 C81,46 44,80 22,98 L0,98").symmetric()
 
 
 def jar():
     return group(
-        glass(JAR, glint("M-24,2 C-42,14 -44,40 -38,60", 8), glint("M40,44 Q38,62 28,74", 4, 0.6)),
+        glass(JAR, glint("M-26,-8 C-48,4 -52,34 -44,56", 8), glint("M48,40 Q46,60 34,75", 4, 0.6)),
         solid(rect(-23, -40, 46, 11, 5.5), "#e4f3ff", line=2),
-        solid(rect(-19, -24, 38, 7, 3), GOLD, line=1.4),
+        solid(rect(-21, -27, 42, 7, 3), GOLD, line=1.4),
+        solid(rect(-36, 81, 72, 9, 4.5), GOLD, line=1.6),
     )
 
 
@@ -39,17 +43,37 @@ def stopper():
     )
 
 
+def _bright(colour):
+    """Some of the game's tints are too dark to glow in a jar."""
+    hue, saturation, value = colorsys.rgb_to_hsv(*bytes.fromhex(colour[1:]))
+    return "#" + bytes(map(round, colorsys.hsv_to_rgb(hue, 0.86 * saturation, max(value, 204)))).hex()
+
+
 def jar_liquid(colour, emblem):
-    fizz = bubble(30, 22, 4), bubble(-26, 68, 3), bubble(24, 70, 2.5)
-    halo = glow(0, 44, 40, colour=lighter(colour, 0.8), opacity=0.7)
-    return liquid(JAR_INSIDE, 6, lighter(colour, 0.12), halo, fizz, emblem().moved(0, 44))
+    label = ellipse(0, 40, 32)
+    return group(
+        fill(JAR, FROSTED, 0.8),
+        liquid(JAR_INSIDE, -6, _bright(colour), bubble(38, 12, 4), bubble(42, 26, 2.5), bubble(-34, 66, 3)),
+        fill(label, radial(WHITE, CREAM)),
+        stroke(label, GOLD, 3),
+        emblem().moved(0, 40),
+    )
 
 
 def pouring_liquid(colour, emblem):
-    """Level while the jar is tipped over the bowl."""
-    tipped = JAR_INSIDE.turned(POURING_TURN)
-    floating = emblem().scaled(0.7).moved(*tipped.box.centre).moved(-4, 18)
-    return liquid(tipped, -6, lighter(colour, 0.12), floating).turned(-POURING_TURN)
+    """Drawn as the window shows it while the jar is tipped: level, and running from the lip into the bowl."""
+    tipped = JAR_INSIDE.scaled(1, 1 / WINDOW_STRETCH).turned(POURING_TURN).scaled(1, WINDOW_STRETCH)
+    stream = taper(path("M6,18 C30,22 38,60 36,140"), [16, 17, 13, 11, 13])
+    spray = ((16, 120, 4), (56, 114, 5), (62, 132, 3))
+    poured = group(
+        glow(36, 96, 36, 58, lighter(colour, 0.7), 0.6),
+        solid(stream, _bright(colour), glint("M22,28 Q34,60 33,126", 4), line=0, depth=3),
+        (pearl(x, y, radius, lighter(colour)) for x, y, radius in spray),
+        (sparkle(x, y, radius) for x, y, radius in ((58, 66, 10), (14, 92, 7), (60, 94, 5))),
+        liquid(tipped, -14, _bright(colour), emblem().at(-34, 16, 0.8)),
+    )
+    upright = poured.scaled(1, 1 / WINDOW_STRETCH).turned(-POURING_TURN).scaled(1, WINDOW_STRETCH)
+    return group(fill(JAR, FROSTED, 0.8), upright)
 
 
 def medal(colour, emblem):
@@ -66,10 +90,8 @@ def jar_assets():
         return picture_about(name, art, x - JAR_CANVAS[0] / 2, JAR_CANVAS[1] / 2 - y)
 
     def flipped(name, art):
-        """The game mirrors the liquid. Both of its pictures share one canvas."""
-        return centred_picture(
-            name, 164, 132, art.moved(JAR_CANVAS[0] / 2 - 30, 73 - JAR_CANVAS[1] / 2).mirrored()
-        )
+        """The game mirrors the liquid."""
+        return picture_about(name, art.moved(JAR_CANVAS[0] / 2 - 30, 73 - JAR_CANVAS[1] / 2).mirrored())
 
     yield centred_picture("Perfume_Bottle.png", *JAR_CANVAS, jar())
     yield picture_about("PerfumeBottle_Cap.png", stopper())
@@ -82,7 +104,7 @@ def jar_assets():
 
 def bowl_back():
     return group(
-        fill(BOWL, "#f1f6ff", 0.72),
+        fill(BOWL, linear(FROSTED, lighter(SKY)), 0.8),
         fill(BOWL_MOUTH, "#e2ebfc"),
         stroke(BOWL_MOUTH, ink(GOLD), 8),
         stroke(BOWL_MOUTH, GOLD, 4.5),
@@ -94,11 +116,14 @@ def bowl_front():
     petal = path("M0,0 C-30,-10 -34,-46 0,-68 C34,-46 30,-10 0,0Z")
     petals = ((-72, 60, -32), (72, 60, 32), (-40, 76, -17), (40, 76, 17), (0, 82, 0))
     lip = path("M-118,-98 C-118,-73 118,-73 118,-98")
+    swags = scalloped(path("M112,-88 C80,-74 -80,-74 -112,-88"), 4, 0.35)
     return group(
         solid(path("M0,66 L44,66 C46,82 66,86 70,96 C50,105 20,106 0,106").symmetric(), GOLD, depth=6),
         glass(BOWL, glint("M-98,-70 C-102,-40 -100,-16 -94,6", 11)).without(BOWL_MOUTH),
         solid(rect(-120, 14, 240, 70), darker(ROSE, 0.1), depth=0).clipped(BOWL.scaled(1.01)),
         (solid(petal.at(x, y, 1.14, turn), lighter(ROSE, 0.3)) for x, y, turn in petals),
+        stroke(swags, GOLD, 2.5),
+        (gem(droplet(x, y + 12, 6), SKY) for x, y, _ in swags.along(5)[1:-1]),
         stroke(lip, ink(GOLD), 9),
         stroke(lip, GOLD, 5.5),
         glint("M-100,-87 Q-70,-80 -30,-79", 3),
@@ -117,15 +142,16 @@ def bowl_liquid():
 
 def ladle():
     """It hangs by its ring. The cup is 135 below the middle, where the game dips and tips it."""
-    handle = taper(path("M-4,-166 C-4,-60 -34,40 -38,146"), [15, 22, 15, 11, 11])
-    cup = path("M-42,146 C-44,216 56,216 54,146Z")
+    handle = taper(path("M-4,-166 C-4,-60 -34,40 -38,146"), [16, 24, 19, 16, 17])
+    cup = path("M-46,146 C-50,226 62,226 58,146Z")
     return group(
         stroke(heart(-4, -186, 19), ink(GOLD), 10),
         stroke(heart(-4, -186, 19), GOLD, 6),
         solid(handle, GOLD, depth=4),
         solid(taper(path("M-4,-160 Q-5,-110 -14,-52"), [20, 28, 19]), ROSE, depth=5),
         ribbon_bow(-15, -48, 26, LILAC),
-        solid(cup, GOLD, glint("M-32,166 Q-24,188 -4,192", 6)),
+        solid(cup, GOLD, glint("M-36,168 Q-28,192 -10,197", 6)),
+        gem(heart(8, 184, 12), ROSE),
         fill(LADLE_MOUTH, linear(darker(GOLD, 0.35), BUTTER)),
         stroke(LADLE_MOUTH, ink(GOLD), 2.4),
     )
@@ -140,7 +166,7 @@ def ladle_liquid(colour):
 
 
 def spray_back():
-    return fill(SPRAY_FLASK, "#f6f0ff", 0.75)
+    return fill(SPRAY_FLASK, linear(FROSTED, lighter(LILAC, 0.2)), 0.92)
 
 
 def spray_liquid(colour=WHITE):
@@ -148,11 +174,15 @@ def spray_liquid(colour=WHITE):
 
 
 def spray_front():
+    filigree = path("M0,44 C22,44 56,30 56,6 C56,-10 36,-10 38,4 M0,92 C2,76 10,62 22,62")
     facets = stroke(path("M0,-44 C-64,-20 -50,50 -10,98 M0,-44 C64,-20 50,50 10,98"), WHITE, 2, 0.6)
     return group(
         solid(path("M0,94 L26,94 C28,102 44,102 46,112 L0,114").symmetric(), GOLD, depth=4),
         glass(SPRAY_FLASK, facets, glint("M-46,-44 C-76,-34 -76,4 -60,34", 11), tint=LILAC),
         solid(rect(-25, -74, 50, 14, 6), GOLD),
+        stroke(filigree + filigree.mirrored(), ink(GOLD), 5.5),
+        stroke(filigree + filigree.mirrored(), GOLD, 3),
+        ribbon_bow(0, -50, 26, ROSE),
         solid(heart(0, 14, 25), GOLD),
         gem(heart(0, 14, 17), ROSE),
     )
@@ -172,8 +202,8 @@ def spray_cap():
 
 
 def drop():
-    shape = droplet(0, 8, 19)
-    return group(fill(shape, linear(WHITE, "#d8d4e0")), stroke(shape, "#aaa3b8", 2.4))
+    shape = droplet(0, 8, 25)
+    return group(fill(shape, linear(WHITE, "#d8d4e0")), stroke(shape, "#aaa3b8", 2.4), sparkle(34, -26, 15))
 
 
 def unsqueezed(name, art, x=0, y=0):

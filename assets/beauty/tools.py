@@ -46,7 +46,7 @@ def toothbrush(with_paste):
     return group(
         tufts,
         solid(paste, "#f2fffb", stripe, line=1.8) if with_paste else None,
-        solid(handle, VIOLET, fill(grip, BLUSH), glint("M-196,15 Q-150,8 -104,17", 4), line=2.4, depth=6),
+        solid(handle, ORANGE, fill(grip, CHERRY), glint("M-196,15 Q-150,8 -104,17", 4), line=2.4, depth=6),
         gold_star(-158, 26, 11),
     )
 
@@ -78,11 +78,11 @@ def folded_towel():
         crease = stroke(path(f"M60,{top + 21} H12"), darker(colour, 0.42), 2.6)
         return solid(shape, colour, stripes, crease)
 
-    roll = solid(rect(-50, -50, 92, 44, 20), BLUSH, stroke(path("M-26,-50 q-9,22 0,44"), WHITE, 6))
+    roll = solid(rect(-50, -50, 92, 44, 20), ROSE, stroke(path("M-26,-50 q-9,22 0,44"), WHITE, 6))
     curl = path("M30,-28 c6,-4 8,6 1,8 c-12,2 -14,-16 -1,-18 c14,-1 20,16 10,26")
     return group(
-        fold(22, LILAC),
-        fold(-12, SKY),
+        fold(22, GOLD),
+        fold(-12, darker(SKY, 0.15)),
         roll,
         solid(ellipse(30, -28, 21, 22), lighter(BLUSH, 0.3)),
         stroke(curl, darker(BLUSH, 0.45), 2.4),
@@ -125,39 +125,77 @@ def tumbler(full):
     mouth = ellipse(0, -22, 56, 10)
     fizz = [bubble(x, y, r) for x, y, r in ((-20, 96, 5), (24, 34, 6), (28, 88, 4), (-14, 28, 3.5))]
     return group(
-        fill(TUMBLER, WHITE, 0.5),
-        liquid(inside, 6, WATER, fizz) if full else None,
+        fill(TUMBLER, lighter(SKY, 0.8), 0.92),
+        liquid(inside, 6, darker(WATER, 0.12), fizz) if full else None,
         glass(TUMBLER, glint("M-42,0 Q-40,56 -31,108", 10)),
         fill(mouth, "#eaf7ff"),
-        stroke(mouth, GLASS_EDGE, 2.4),
-        flower(4, 62, 19, BLUSH),
+        stroke(mouth, ink(GOLD), 6),
+        stroke(mouth, GOLD, 3.5),
+        flower(4, 62, 23, ROSE),
     )
 
 
 def tipped_tumbler():
     """Seen from below as she drinks: its rim is at her lips and its foot points at us."""
     wall = path("M0,-106 C30,-106 58,-98 60,-82 L52,8 C48,44 20,48 0,48").symmetric()
+    lip = path("M-60,-82 C-58,-98 -30,-106 0,-106 C30,-106 58,-98 60,-82")
     foot = ellipse(0, 10, 50, 37)
     return group(
-        fill(wall, WHITE, 0.4),
+        fill(wall, lighter(SKY, 0.8), 0.92),
         fill(wall.scaled(0.9, about=(0, -50)), linear(lighter(WATER, 0.4), WATER), 0.85),
         glass(wall, glint("M-46,-84 L-41,-14", 9), bubble(20, -66, 6), bubble(-12, -78, 4)),
         fill(foot, lighter(SKY, 0.6), 0.7),
         glass(foot, glint("M-34,6 Q-26,-16 0,-18", 6)),
-        flower(0, 0, 17, BLUSH).scaled(1, 0.7).moved(2, -48),
+        stroke(lip, ink(GOLD), 7),
+        stroke(lip, GOLD, 4.5),
+        flower(0, 0, 22, ROSE).scaled(1, 0.7).moved(2, -48),
     )
 
 
-def serving_stand():
-    stem = path("M0,-44 L30,-44 C10,-30 8,-14 17,-2 C24,10 9,18 11,32 C14,52 56,54 64,72 C40,82 20,82 0,82")
-    dish = path("M0,-58 L122,-58 C112,-30 60,-22 0,-22").symmetric()
-    doily = scalloped(ellipse(0, -61, 92, 14), 22, 0.45)
+def _posy_vase():
+    """About its foot."""
+    vase = path("M0,-52 H13 C6,-38 26,-32 24,-14 C23,-4 16,0 0,0").symmetric()
     return group(
-        solid(stem.symmetric(), GOLD, glint("M-12,40 Q-24,58 -48,68", 6), depth=7),
-        gem(heart(0, 3, 10), ROSE),
-        solid(dish, GOLD, depth=6),
-        solid(ellipse(0, -60, 124, 22), BUTTER, depth=4),
-        solid(doily, "#fff3f6", line=1.4, depth=0),
+        ground_shadow(3, 0, 34),
+        (leaf(0, -50, 44, turn) for turn in (-62, 62, -14)),
+        solid(vase, VIOLET, stroke(path("M-26,-22 Q0,-12 26,-22"), GOLD, 4)),
+        rose(14, -80, 15, CREAM),
+        rose(-8, -68, 18, ROSE),
+    )
+
+
+def _soap_dish():
+    dish = path("M0,-18 H44 C40,-2 20,2 0,2").symmetric()
+    return group(
+        ground_shadow(3, 0, 48),
+        solid(rect(-30, -40, 60, 30, 14), MINT, fill(heart(0, -28, 8), WHITE, 0.8)),
+        solid(dish, GOLD, depth=4),
+        (pearl(x, y, radius, "#eaf7ff") for x, y, radius in ((24, -42, 9), (34, -30, 6), (12, -54, 5))),
+    )
+
+
+def _drawer(x):
+    front = rect(x - 88, 22, 176, 76, 16)
+    return group(
+        solid(front, lighter(CREAM), depth=5),
+        stroke(front.scaled(0.88, 0.72, about=(x, 60)), GOLD, 3),
+        gem(heart(x, 61, 15), ROSE),
+    )
+
+
+def washstand():
+    """Wider than she is and reaching below the window's edge, so that it plainly stands in front of her."""
+    top = path("M0,-92 H256 C272,-92 278,-86 282,-76 L304,-18 H0").symmetric()
+    veins = path("M-250,-84 q50,10 60,34 q30,6 50,30 M90,-92 q20,30 70,34 q40,8 60,38")
+    return group(
+        solid(rect(-288, -10, 576, 240), LILAC, fill(rect(-288, 0, 576, 14), PLUM, 0.2), depth=10),
+        (_drawer(x) for x in (-188, 0, 188)),
+        solid(top, lighter(BLUSH, 0.6), stroke(veins, BLUSH, 2), glow(-40, -60, 220, 30), depth=0),
+        solid(rect(-306, -22, 612, 22, 11), GOLD, glint("M-286,-15 H40", 5), depth=5),
+        solid(scalloped(ellipse(0, -57, 76, 17), 22, 0.45), MINT, line=1.4, depth=0),
+        stroke(ellipse(0, -57, 66, 13), WHITE, 3, dashes="0.1 8"),
+        _posy_vase().at(-196, -50, 1.3),
+        _soap_dish().at(176, -52, 1.15),
     ).moved(-9, 0)
 
 
@@ -193,31 +231,36 @@ def filled_atomiser(colour):
 
 
 def panel_toothbrush():
-    return toothbrush(False).moved(86, -16).at(-20, 0, 0.6, -108)
+    return toothbrush(False).moved(86, -16).scaled(0.56, 0.86).at(-26, 0, 1, -102)
 
 
 def panel_toothpaste():
-    return toothpaste().at(22, 6, 0.92, 18)
+    return toothpaste().at(23, 3, 1.02, 10)
 
 
 def on_panel(number, art):
-    return centred_picture(f"Phase1_Tool{number}.png", *PANEL_TOOL, with_shadow(art, 2, 3, 2))
+    """With a white edge, like a sticker, to stand out from the dark panel."""
+    spread = '<feGaussianBlur stdDeviation="1.8"/><feComponentTransfer><feFuncA type="linear" slope="9"/>'
+    edge = art.silhouette(WHITE).filtered(spread + "</feComponentTransfer>", 5)
+    return centred_picture(f"Phase1_Tool{number}.png", *PANEL_TOOL, group(edge, art))
 
 
 def assets():
-    yield on_panel(1, comb().turned(32).fitted(-62, -70, 124, 140).scaled(1.12))
+    yield on_panel(1, comb().scaled(1.35, 1).at(1, -1, 0.655, 30))
     yield on_panel(2, panel_toothbrush())
     yield on_panel(3, panel_toothpaste())
-    yield on_panel(4, folded_towel().scaled(0.94))
-    yield on_panel(5, outfit.rose_gown().scaled(1.15, 1).fitted(-62, -76, 124, 150))
-    yield on_panel(6, atomiser(spray_back(), spray_front(), spray_cap()).at(19, -2, 0.96))
+    yield on_panel(4, folded_towel().scaled(1.03, 1.12).moved(0, 2))
+    yield on_panel(5, outfit.rose_gown().scaled(1.2, 1).fitted(-63, -76, 126, 152))
+    yield on_panel(
+        6, atomiser(spray_back(), spray_front(), spray_cap()).scaled(1.1, 1).fitted(-58, -76, 126, 152)
+    )
     yield picture_about("Phase_UseComb.png", with_shadow(comb().turned(-18)))
     yield picture_about("Phase1_Brush_Use.png", with_shadow(toothbrush(True).at(0, 72, 1, -28)))
     yield picture_about("Phase1_TowelUse.png", with_shadow(open_towel().turned(-8)))
     yield centred_picture("Phase1_BrushTool_Glass.png", 150, 262, tumbler(True))
     yield centred_picture("Phase1_GlassEmpty.png", 150, 262, tumbler(False))
     yield picture_about("Phase1_BrushTool_Glass_Up.png", tipped_tumbler())
-    yield picture_about("Phase1_BrushTool_Plate.png", serving_stand())
+    yield picture_about("Phase1_BrushTool_Plate.png", washstand())
     yield centred_picture("Phase1_Mouth_Bubble.png", *FOAM, foam().scaled(0.92))
     yield picture_about("Phase1_WaterSplash.png", splash())
     yield centred_picture("Phase1_USEBottle.png", *ATOMISER, atomiser(spray_front(), spray_cap()))

@@ -1,88 +1,82 @@
-"""Emma before her beauty care: tangled hair, a muddy face and yellow teeth in head space, and her old dress."""
+"""Emma before her beauty care: tangled hair, a mucky face and yellow teeth in head space, and her old dress."""
 
 import random
 
-from cast.emma import face
 from cast.emma.cloth import *
-from cast.emma.hair import HAIR, HAIR_DEEP, HAIR_LINE, Lock
+from cast.emma.hair import HAIR, HAIR_DEEP, HAIR_LIGHT, HAIR_LINE, Lock
 from kit import *
 
-DULL = mix(HAIR, "#8c6a5c", 0.45)
-MUD = mix(CHESTNUT, WOOD, 0.35)
-YELLOW_TEETH = mix(BUTTER, GOLD, 0.36)
-HOMESPUN = mix(TEAL, "#a9a196", 0.62)
-APRON = mix(CREAM, WOOD, 0.25)
+TOUSLED = mix(HAIR, WOOD, 0.2)
+MUD = mix(CHESTNUT, WOOD, 0.6)
+JAM = mix(ROSE, BERRY, 0.55)
+YELLOW_TEETH = mix(CREAM, BUTTER, 0.7)
+HOMESPUN = mix(TEAL, "#b9b5a0", 0.5)
+APRON = mix(CREAM, WOOD, 0.14)
 
-# Each is (middle, widths), from back to front.
+# The game can only fade the tangles, and half-faded hair looks ghostly over anything but hair. So these keep
+# within her combed outline, and only thin curls stick out. Each is (middle, widths), from back to front.
 _SIDE_TANGLES = [
-    ("M50,-70 C92,-56 72,-16 96,6 C116,26 92,60 118,84 C130,96 142,92 146,80", [26, 36, 36, 30, 16, 0]),
-    ("M62,-40 C88,-8 66,22 84,50 C102,78 84,108 104,136 C112,146 124,148 132,140", [18, 22, 30, 32, 18, 0]),
-    ("M68,-30 C84,-4 78,20 70,40 C62,62 84,74 76,92 C72,100 64,100 62,94", [10, 12, 17, 15, 9, 0]),
+    ("M70,-40 C94,-16 74,8 88,30 C100,50 84,66 96,84", [10, 16, 18, 15, 0]),
+    ("M74,-20 C72,0 88,14 78,36 C70,54 82,66 70,74 C64,77 60,72 62,67", [6, 11, 13, 11, 7, 0]),
 ]
 _TOP_TANGLES = [
-    ("M0,-84 C-20,-122 -52,-104 -68,-112 C-78,-117 -78,-127 -72,-133", [30, 32, 20, 10, 0]),
-    ("M-16,-84 C10,-126 44,-100 62,-110 C72,-116 74,-124 70,-132", [30, 34, 22, 11, 0]),
-    ("M-12,-88 C-44,-112 -62,-76 -78,-76 C-88,-76 -94,-84 -94,-92", [26, 34, 26, 12, 0]),
-    ("M-16,-90 C30,-112 54,-72 76,-74 C88,-75 94,-82 94,-92", [26, 38, 30, 13, 0]),
-    ("M-16,-86 C-56,-96 -58,-54 -72,-38 C-78,-30 -88,-28 -96,-34", [16, 34, 32, 16, 0]),
-    ("M-18,-86 C34,-100 52,-58 68,-40 C76,-31 88,-30 96,-38", [16, 40, 36, 18, 0]),
-    ("M-16,-88 C-46,-74 -40,-52 -56,-36 C-68,-22 -58,-8 -70,4", [8, 26, 22, 13, 0]),
-    ("M-18,-88 C24,-84 30,-54 50,-40 C66,-28 56,-10 68,2", [8, 32, 28, 15, 0]),
-    ("M-18,-88 C10,-76 2,-56 18,-46 C26,-41 34,-40 38,-33", [6, 24, 22, 11, 0]),
-    ("M-18,-88 C-34,-72 -20,-58 -30,-44 C-33,-39 -38,-37 -42,-37", [6, 20, 17, 9, 0]),
-    ("M-18,-88 C-6,-72 -18,-58 -6,-42 C0,-34 2,-26 -4,-20", [4, 16, 15, 8, 0]),
+    ("M-16,-88 C-40,-98 -44,-76 -60,-70 C-76,-62 -66,-44 -80,-32", [14, 22, 22, 16, 0]),
+    ("M-18,-90 C10,-102 22,-82 44,-79 C68,-76 60,-50 82,-38", [14, 22, 24, 18, 0]),
+    ("M-16,-88 C-40,-92 -34,-64 -54,-58 C-74,-50 -58,-24 -74,-12", [10, 22, 24, 16, 0]),
+    ("M-14,-88 C16,-96 16,-66 42,-66 C70,-64 56,-28 76,-14", [10, 24, 26, 18, 0]),
+    ("M-18,-88 C4,-80 0,-58 24,-56 C48,-54 40,-34 60,-24", [8, 22, 22, 14, 0]),
+    ("M-18,-88 C-30,-78 -22,-62 -38,-54 C-52,-48 -46,-34 -58,-26", [6, 17, 17, 11, 0]),
+    ("M-18,-86 C-4,-74 -16,-58 2,-50 C14,-46 16,-38 28,-40", [5, 16, 15, 9, 0]),
+    ("M-8,-66 C4,-90 22,-72 32,-86 C38,-94 46,-92 50,-87", [0, 10, 12, 8, 0]),
+    ("M-20,-68 C-34,-62 -36,-82 -48,-78 C-56,-76 -58,-80 -57,-86", [0, 9, 11, 7, 0]),
+    ("M26,-50 C42,-72 52,-48 66,-62 C72,-68 78,-68 82,-64", [0, 9, 11, 7, 0]),
 ]
-_SNARLS = ("M-26,-100 Q-62,-96 -72,-56", "M4,-92 Q44,-76 72,-44", "M74,-10 Q84,30 76,66")
+_SNARLS = ((-54, -62, 9), (20, -78, 10), (62, -46, 8), (78, 44, 7), (-76, 40, 7))
 
-# The locks that stick out, by slot: the game smooths "6" and "7" on the left, "2" to "4" on the right.
+# The curls that spring out, by slot: the game smooths "6" and "7" on the left, "2" to "4" on the right.
 STRAY_LOCKS = {
-    "1": ("M-10,-98 C-22,-122 8,-128 2,-146 C-1,-155 -14,-154 -13,-145", [1, 11, 8, 5, 0]),
-    "2": ("M18,-98 C22,-118 36,-116 38,-130 C39,-138 46,-142 53,-138", [1, 11, 8, 5, 0]),
-    "3": ("M50,-76 C66,-84 62,-98 76,-102 C86,-104 88,-94 81,-93", [1, 11, 8, 5, 0]),
-    "4": ("M56,-42 C72,-28 50,-12 58,6 C64,20 50,30 56,42 C59,47 66,46 66,41", [1, 9, 7, 5, 3, 0]),
-    "6": ("M-32,-96 C-32,-114 -48,-114 -46,-130 C-45,-138 -36,-139 -35,-133", [1, 11, 8, 5, 0]),
-    "7": ("M-52,-46 C-68,-28 -50,-14 -59,4 C-66,18 -52,26 -58,38", [1, 9, 7, 4, 0]),
+    "1": ("M-16,-94 C-20,-112 -6,-126 4,-120 C12,-114 2,-106 -2,-113", [3, 7, 5.5, 3.5, 0]),
+    "2": ("M20,-96 C30,-110 46,-112 48,-104 C49,-98 42,-97 41,-101", [2, 6, 5, 3, 0]),
+    "3": ("M56,-80 C68,-92 82,-88 80,-79 C79,-74 73,-75 73,-79", [2, 6, 5, 3, 0]),
+    "4": ("M58,-36 C70,-22 54,-12 60,2 C66,14 56,22 62,32 C66,37 71,33 68,29", [1, 7, 6, 5, 3, 0]),
+    "6": ("M-40,-92 C-48,-106 -64,-106 -65,-97 C-65,-91 -58,-91 -58,-95", [2, 6, 5, 3, 0]),
+    "7": ("M-54,-40 C-68,-26 -54,-14 -61,0 C-67,12 -57,20 -63,30 C-67,35 -72,31 -69,27", [1, 7, 6, 5, 3, 0]),
 }
 
 
-def tangle(middle, widths, colour=DULL):
-    return Lock.along(middle, widths).drawn((), colour)
+def tangle(middle, widths, colour=TOUSLED):
+    return Lock.along(middle, widths).drawn((0.45,), colour, gleam=0.07)
 
 
-def stray_lock(middle, widths):
-    """A tuft of three thin locks from one root."""
-    root = path(middle).along(2)[0][:2]
-    fan = 12 if root[1] < -60 else 4  # the locks beside her face keep out of her eyes
-    thin = [0.62 * width for width in widths]
-    splits = (
-        path(middle).scaled(size, about=root).turned(turn, about=root)
-        for size, turn in ((0.72, -2 * fan), (0.8, fan))
-    )
-    return group((tangle(split.d, thin) for split in splits), tangle(middle, thin))
+def _strand(curve):
+    return group(stroke(curve, HAIR_LINE, 1.5, 0.8), stroke(curve, mix(TOUSLED, HAIR_LIGHT, 0.4), 0.8))
 
 
-def _snarl(route, chance):
-    """A loose hair that winds in loops along a curve."""
-    places = path(route).along(34)
-    points = [polar(chance.uniform(3, 7.5), 78 * i, place[:2]) for i, place in enumerate(places)]
-    loops = smooth(points, closed=False)
-    return group(stroke(loops, HAIR_LINE, 1.5, 0.8), stroke(loops, lighter(DULL, 0.16), 0.8))
+def _snarl(x, y, radius, chance):
+    """A knot, scribbled round and round."""
+    points = [polar(radius * chance.uniform(0.35, 1.1), 83 * i, (x + i / 4 - 3, y)) for i in range(24)]
+    return group(glow(x, y, 1.4 * radius, colour=HAIR_DEEP), _strand(smooth(points, closed=False)))
 
 
-def _flyaway(turn, chance):
-    points = [
-        polar(reach, turn + chance.uniform(-5, 5), (0, -40))
-        for reach in (56, 68, 78, 88, chance.uniform(94, 102))
-    ]
-    return fill(taper(smooth(points, closed=False), [1.3, 1, 0.2]), HAIR_LINE, 0.85)
+def _frizz(turn, chance):
+    """A single hair that loops out of her outline."""
+    loop = path("M0,4 C-2,-4 6,-7 5,-11 C4,-15 -2,-12 1,-9 C4,-6 9,-10 10,-14")
+    x, y = polar(1, turn)
+    return _strand(loop.scaled(chance.choice((-1, 1)), 1).at(78 * x, 62 * y - 40, 0.9, turn + 90))
 
 
 def _twig():
     return group(
-        piping(path("M26,-72 L52,-98 M41,-87 L56,-86"), WOOD, 2.2),
-        leaf(51, -97, 17, 24, LEAF),
-        leaf(55, -86, 13, 100, mix(LEAF, GOLD, 0.4)),
+        piping(path("M34,-62 L54,-82 M45,-73 L58,-71"), WOOD, 2),
+        leaf(52, -80, 15, 10, LEAF),
+        leaf(57, -71, 13, 100, mix(LEAF, GOLD, 0.4)),
     )
+
+
+def _feather():
+    """Out of her pillow."""
+    vane = path("M0,0 C-8,-6 -8,-18 2,-28 C4,-22 7,-20 6,-14 L3,-12 L6,-10 C5,-5 3,-2 0,0Z")
+    return group(solid(vane, CREAM, line=0.7), stroke(path("M0,5 Q-2,-10 1,-22"), darker(CREAM, 0.4), 0.7))
 
 
 def messy_hair():
@@ -91,57 +85,66 @@ def messy_hair():
 
     def tangles(locks):
         return group(
-            tangle(*lock, mix(DULL, HAIR_DEEP, 0.3 * (1 - i / len(locks)))) for i, lock in enumerate(locks)
+            tangle(*lock, mix(TOUSLED, HAIR_DEEP, 0.45 * (1 - i / len(locks))))
+            for i, lock in enumerate(locks)
         )
 
-    sides = tangles(_SIDE_TANGLES)
     return group(
-        (_flyaway(turn, chance) for turn in range(-170, -5, 13)),
-        sides,
-        sides.mirrored().scaled(1, 0.94),
+        (_frizz(turn, chance) for turn in range(-160, -15, 14)),
+        both(tangles(_SIDE_TANGLES)),
         tangles(_TOP_TANGLES),
-        (_snarl(route, chance) for route in _SNARLS),
+        (_snarl(*knot, chance) for knot in _SNARLS),
         _twig(),
-        leaf(-42, -58, 19, -52, ORANGE),
+        _feather().at(-32, -66, 1, -32),
+        leaf(-58, -34, 16, -30, GOLD),
     )
 
 
-def _smudge(x, y, rx, ry, turn, chance):
-    """Three finger-wide smears side by side."""
-    smears = (
-        taper(
-            path(f"M{-reach},0 Q0,-.35 {reach},0").scaled(rx, ry).moved(shift * rx, row * ry),
-            [0.1 * ry, 0.75 * ry, 0.55 * ry, 0],
-        )
-        for reach, shift, row in ((0.8, -0.15, -0.55), (1.15, 0, 0.05), (0.75, 0.2, 0.65))
-    )
-    specks = (
-        ellipse(chance.uniform(-rx, rx), side * 1.3 * ry, chance.uniform(0.5, 1.2)) for side in (-1, 1, 1)
-    )
+def bed_head():
+    """The tangles with all their curls, for a still picture."""
+    return group(messy_hair(), (tangle(*lock) for lock in STRAY_LOCKS.values()))
+
+
+_BLOBS = (
+    "M-1,-.2 C-1.2,-.8 -.6,-1 -.3,-.75 C-.05,-.55 .1,-1.1 .5,-.95 C.85,-.8 .6,-.4 .85,-.25 C1.25,0 1.1,.5 .7,.5 "
+    "C.4,.5 .55,1.3 .2,1.3 C-.15,1.3 .05,.7 -.25,.72 C-.7,1 -1.15,.6 -.9,.25 C-.8,.1 -.95,0 -1,-.2Z",
+    "M-1.1,.1 C-1.2,-.4 -.7,-.4 -.55,-.6 C-.3,-1.1 .3,-1 .45,-.65 C.55,-.45 1.15,-.6 1.15,-.05 "
+    "C1.15,.35 .75,.3 .65,.55 C.5,1 .05,.9 -.1,.7 C-.3,.5 -.35,1.1 -.65,1 C-.95,.85 -.6,.5 -1.1,.1Z",
+)
+
+
+def _splat(x, y, rx, ry, turn, chance, colour=MUD):
+    """A glossy blob with round lobes and flying drops. A soft edge would look like a bruise."""
+    blob = path(chance.choice(_BLOBS)).scaled(rx, ry)
+    drops = (ellipse(dx * rx, dy * ry, size * ry) for dx, dy, size in ((1.3, -0.7, 0.2), (-1.2, 0.9, 0.15)))
     return group(
-        glow(0, 0, 1.6 * rx, 1.9 * ry, MUD, 0.5),
-        (fill(mark, MUD, 0.6) for mark in (*smears, *specks)),
+        (solid(each, colour, line=0.35, depth=0.08 * ry) for each in (blob, *drops)),
+        fill(ellipse(-0.25 * rx, -0.28 * ry, 0.24 * rx, 0.13 * ry), WHITE, 0.7),
     ).at(x, y, 1, turn)
 
 
+def _paw_print():
+    pad = path("M0,-2.6 C3,-2.6 3.6,0 5.4,2 C7,5.4 3.6,6.8 0,5.6").symmetric()
+    toes = (ellipse(0, -8.4, 2, 2.7).turned(turn, about=(0, 2)) for turn in (-48, -16, 16, 48))
+    return group(solid(each, MUD, line=0.35, depth=0) for each in (pad, *toes))
+
+
 def face_dirt():
+    """Mud, a print of her kitten's paw and some of breakfast's jam."""
     chance = random.Random(8)
-    smudges = (
-        (-37, 33, 13, 9, 20),
-        (38, 31, 12, 8, -24),
-        (5, -19, 10, 5, -18),
-        (22, 55, 7, 4, -28),
-        (1, 20, 5, 3, 14),
-    )
-    return group(_smudge(*each, chance) for each in smudges).clipped(face.FACE_OUTLINE)
-
-
-def plaque():
-    """On the bared teeth."""
-    spots = ((-11, 43, 1.5), (-3, 44.2, 1.7), (7, 43.4, 1.5), (12, 45.4, 1.1), (-7, 48.6, 1.3), (3, 50, 1.5))
     return group(
-        fill(ellipse(x, y, radius, 0.8 * radius), mix(GOLD, MUD, 0.55), 0.8) for x, y, radius in spots
+        _splat(-37, 33, 12, 9.5, 6, chance),
+        _paw_print().at(40, 32, 1.05, 18),
+        _splat(0, -22, 8, 6, -18, chance),
+        _splat(1, 22, 4.6, 3.2, 0, chance),
+        _splat(23, 51, 6, 4.6, -20, chance, JAM),
     )
+
+
+def crumbs():
+    """On the bared teeth."""
+    spots = ((-7.6, 43.4, 1.7), (-5.2, 44.4, 0.8), (6.6, 43.8, 1.4))
+    return group(fill(ellipse(x, y, radius, 0.75 * radius), GOLD, 0.8) for x, y, radius in spots)
 
 
 def _mend(x, y, size, turn, colour):
@@ -150,17 +153,28 @@ def _mend(x, y, size, turn, colour):
     return group(fabric(square, colour, depth=0), stitches).at(x, y, 1, turn)
 
 
+def _collar():
+    """Round, stitched and a little askew."""
+    edge = path("M38,-641 C42,-622 18,-604 0,-622")
+    flap = joined(path("M0,-633 C8,-637 14,-645 15.5,-655 C21,-648 31,-645 38,-641"), edge)
+    stitches = stroke(edge.scaled(0.84, about=(16, -640)), CORAL, 0.7, dashes="1.6 2")
+    half = group(lace(edge, 12, 2.4, CREAM), solid(flap, APRON, stitches, line=0.9, depth=2))
+    return group(half.mirrored(), half.turned(3, about=(18, -653)), bow(0, -626, 11, CORAL, 1.5))
+
+
 def old_bodice():
     chance = random.Random(2)
-    lacing = polygon([(-7, -594), (7, -580), (-7, -566), (7, -552), (-6, -538)], closed=False)
+    sprigs = (
+        flower(x + y % 8 * 2, y, 2.4, CREAM).faded(0.7)
+        for x in range(-48, 48, 16)
+        for y in range(-624, -510, 12)
+    )
     return group(
-        bodice(HOMESPUN, "scoop", _smudge(-26, -584, 9, 6, 0, chance), point=2),
-        piping(neckline("scoop"), APRON, 3),
-        piping(lacing + lacing.mirrored(), WOOD, 1.2),
+        bodice(HOMESPUN, "high", sprigs, _splat(-20, -590, 7, 5, 0, chance), point=2),
+        (pearl(0, y, 2.6, WOOD) for y in range(-604, -520, 15)),
         puff_sleeves(HOMESPUN, APRON, 0.88),
-        _mend(-58, -620, 8, -14, mix(CORAL, WOOD, 0.5)),
-        _smudge(60, -618, 7, 5, 30, chance),
-        _mend(26, -580, 8, 12, mix(GOLD, WOOD, 0.5)),
+        _collar(),
+        _mend(22, -590, 7, 12, mix(GOLD, WOOD, 0.3)),
     )
 
 
@@ -175,10 +189,10 @@ def old_skirt():
     )
     return group(
         both(group(fabric(boot, WOOD, depth=5), fabric(rect(8, -88, 32, 15, 6), APRON, depth=0))),
-        skirt.drawn(HOMESPUN, _smudge(-40, -190, 24, 14, 0, chance)).without(tears),
+        skirt.drawn(HOMESPUN, _splat(-40, -190, 24, 14, 0, chance)).without(tears),
         _mend(62, -226, 21, 12, mix(CORAL, WOOD, 0.5)),
         _mend(-72, -270, 16, -16, mix(GOLD, WOOD, 0.5)),
-        fabric(apron, APRON, _smudge(22, -336, 15, 10, 20, chance)),
+        fabric(apron, APRON, _splat(22, -336, 15, 10, 20, chance)),
         fabric(pocket, darker(APRON, 0.1), depth=0),
         piping(path("M-31,-510 Q0,-502 31,-510"), APRON, 8),
     )

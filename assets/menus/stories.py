@@ -54,7 +54,7 @@ def messy_morning():
     def old_dress():
         return group(unkempt.old_skirt(), unkempt.old_bodice())
 
-    princess = emma("surprised", "cheeks", old_dress, unkempt.messy_hair, tilt=-5, look=(3, 1))
+    princess = emma("surprised", "cheeks", old_dress, unkempt.bed_head, tilt=-5, look=(3, 1))
     return group(
         _room(BLUSH, _curtained_window(150, LILAC), props.bed().at(120, 490, 0.8)),
         furniture.sleeping_kitten().at(96, 446, 0.7),

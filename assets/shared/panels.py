@@ -49,7 +49,7 @@ def dimmer(name, opacity):
 
 def assets():
     yield picture("Dressup_Panel.png", PANEL_WIDTH, 910, side_panel(910, BLUSH))
-    yield backdrop("Phase1_Panel.png", side_panel(1100, lighter(LILAC, 0.4)), PANEL_WIDTH, 880)
+    yield backdrop("Phase1_Panel.png", side_panel(1100, darker(VIOLET, 0.1)), PANEL_WIDTH, 880)
     yield picture("White_Frame.png", *FRAME, photo_frame())
     yield centred_picture("RoundFadeMask.png", 800, 1060, iris())
     yield dimmer("checklist_black-back.png", 0.62)

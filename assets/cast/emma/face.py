@@ -99,7 +99,7 @@ def _skin():
     edge = radial((0.7, SKIN_SHADE, 0), (1, SKIN_SHADE, 0.62), centre=(0.45, 0.5), radius=0.57)
     cheek = group(
         glow(38, 30, 20, 13, mix(ROSE, CORAL, 0.45), 0.6),
-        glow(33, -10, 21, 14, mix(ROSE, CORAL, 0.5), 0.34),
+        glow(31, 0, 25, 22, mix(ROSE, CORAL, 0.5), 0.34),
         glow(41, 26, 5, 2.8, WHITE, 0.55),
     )
     return group(
@@ -194,12 +194,12 @@ def _upper_teeth(bottom, colour):
 
 
 def _both_rows(colour):
-    gaps = (polygon([(x, -6), (0.92 * x, 12)], closed=False) for x in (-13.5, -9.5, -5, 0, 5, 9.5, 13.5))
-    line = darker(colour, 0.4)
+    """Parted and softly scalloped: clenched rows with every tooth outlined look fierce."""
+    upper = scalloped(path("M19,-2 Q0,9 -19,-2"), 7, 0.2)
     return group(
-        fill(rect(-20, -8, 40, 22), colour),
-        (stroke(gap, line, 0.35, 0.6) for gap in gaps),
-        stroke(path("M-18,-1.5 Q0,10.5 18,-1.5"), line, 0.6),
+        fill(path("M-14,14 V8 Q0,13.4 14,8 V14Z"), colour),
+        fill(upper, colour),
+        fill(path("M-19,-8 H19 V-1.8 H-19Z"), colour),
     )
 
 
@@ -235,8 +235,8 @@ def mouth(state, teeth=WHITE):
         ),
         "teeth": lambda: group(
             _open_mouth(
-                "M0,-4 C2,-5.6 4,-5.4 6,-5 C11,-4.4 15,-4.6 19,-5 C19,7 10,14.4 0,14.4",
-                "M0,-2 C7,-2 13,-2.6 17.8,-4 C17,5 9,10.6 0,10.6",
+                "M0,-4 C2,-5.6 4,-5.4 6,-5 C11,-4.4 15,-4.6 19,-5 C17.6,7 10,15.6 0,15.6",
+                "M0,-2 C7,-2 13,-2.6 17.8,-4 C15.6,5 9,12.6 0,12.6",
                 _both_rows(teeth),
             ),
             _dimples(19.2, -5),
