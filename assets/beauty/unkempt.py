@@ -101,8 +101,8 @@ def messy_hair():
 
 
 def bed_head():
-    """The tangles with all their curls, for a still picture."""
-    return group(messy_hair(), (tangle(*lock) for lock in STRAY_LOCKS.values()))
+    """The mud, the tangles and all their curls, for a still picture."""
+    return group(face_dirt(), messy_hair(), (tangle(*lock) for lock in STRAY_LOCKS.values()))
 
 
 _BLOBS = (
