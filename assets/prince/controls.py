@@ -5,9 +5,10 @@ from typing import Callable, NamedTuple
 
 from cast.princes import COATS, CROWNS, SHIRTS, SHOES, TROUSERS
 from kit import *
+from menus.ornaments import ribbon
 from shared import pictograms
 from shared.checklist import checklist_button, checklist_sheet
-from shared.widgets import GILT_LINE, gilt, glossy, pill_button, plate, tiara, tile
+from shared.widgets import gilt, glossy, pill_button, plate, tiara, tile
 
 PANEL_MIDDLE = 89
 TILE_WIDTH = 146
@@ -82,19 +83,9 @@ def hue_knob():
 
 
 def name_plate():
-    """A ribbon about the name. The game sets the name 33 to the right of the prince's middle, so a crest on
-    the left balances it."""
-    ribbon = path("M-130,-25 C-60,-31 40,-29 116,-25 L107,0 L116,25 C40,29 -60,31 -130,25Z")
-    crest = group(
-        gilt(scalloped(ellipse(0, 0, 35), 14)), glossy(ellipse(0, 0, 29), ROSE), tiara().at(0, 14, 0.44)
-    )
-    return group(
-        fill(ribbon.moved(1, 5), PLUM, 0.3),
-        solid(ribbon, darker(TEAL, 0.5), depth=5, shine=0.3, line=0),
-        stroke(ribbon, GILT_LINE, 6),
-        stroke(ribbon, GOLD, 3.5),
-        crest.moved(-142, 0),
-    )
+    """The game sets the name 33 to the right of the prince's middle, so a crown on the left balances it."""
+    banner = ribbon(276, 62, darker(TEAL, 0.55), sag=4).moved(-33, -2)
+    return group(with_shadow(banner, 1, 4, 2, 0.4), tiara(SKY).at(-128, 20, 0.62, -8))
 
 
 def assets():
@@ -108,7 +99,7 @@ def assets():
     yield picture("hue_slider.png", 560, 44, hue_track())
     # The window stretches the upright slider along its length.
     yield centred_picture("hue_slider_scroll_btn_sel.png", 56, 68, hue_knob().scaled(1 / WINDOW_STRETCH, 1))
-    yield centred_picture("Name_Button.png", 364, 86, name_plate())
+    yield centred_picture("Name_Button.png", 444, 116, name_plate())
     yield checklist_button("Check_List_7.png")
     tasks = [(category.tick, category.draw(category.emblem)) for category in CATEGORIES]
     yield checklist_sheet("MenDressup_Check_List.png", tasks, colour=ROYAL, squeezed=True)

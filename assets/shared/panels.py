@@ -1,11 +1,13 @@
 """The side panels, the photo frame, the dimmers and the iris between scenes."""
 
 from kit import *
+from scenery import sunburst, twinkles
 from shared.widgets import GILT_LINE, plate, quilting
 
 PANEL_WIDTH = 190
 DIMMER = 880, 1400  # still covers the window on a layer that is narrowed to 0.9, squeezed to 0.8 and lowered
-DUSK = "#331073"  # saturated, so that it does not turn a green scene grey
+# From the middle outwards. A thin pink or violet would turn a green scene grey, so only the thick rim has them.
+SUNSET = (0.2, "#ff9a40", 0.38), (0.58, "#ff755c", 0.42), (0.82, "#f2489f", 0.57), (1, "#b035d8", 0.68)
 FRAME = 830, 1090
 PHOTO = 676, 932  # the smallest that a photo is shown
 
@@ -43,8 +45,16 @@ def iris():
     return fill(rect(-400, -530, 800, 1060) + ellipse(0, 0, 58, 46.4), PLUM, holes=True)
 
 
-def dimmer(name, opacity):
-    return picture(name, *DIMMER, fill(rect(0, 0, *DIMMER), DUSK, opacity))
+def dimmer(name, strength):
+    """A sunset veil: golden behind the overlay, and deepening through pink to the window's edges."""
+    width, height = DIMMER
+    veil = radial(*((at, colour, strength * opacity) for at, colour, opacity in SUNSET), radius=0.54)
+    art = group(
+        fill(rect(0, 0, width, height), veil),
+        sunburst(width / 2, height / 2, 900, 16, BUTTER, 0.4),
+        twinkles(0, 0, width, height, 70, 13, CREAM, seed=8).faded(0.85),
+    )
+    return picture(name, width, height, art)
 
 
 def assets():
@@ -52,5 +62,5 @@ def assets():
     yield backdrop("Phase1_Panel.png", side_panel(1100, darker(VIOLET, 0.1)), PANEL_WIDTH, 880)
     yield picture("White_Frame.png", *FRAME, photo_frame())
     yield centred_picture("RoundFadeMask.png", 800, 1060, iris())
-    yield dimmer("checklist_black-back.png", 0.62)
-    yield dimmer("PopUp_Bg.png", 0.68)
+    yield dimmer("checklist_black-back.png", 1)
+    yield dimmer("PopUp_Bg.png", 1.2)

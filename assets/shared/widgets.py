@@ -83,6 +83,38 @@ def plate(width, height, colour=CREAM, *details, radius=26, border=8):
     )
 
 
+def arched(half_width, top, shoulder, bottom, radius):
+    """The outline of an overlay, about x = 0. Its close button sits on a shoulder."""
+    inner, rise = half_width - 22, shoulder - top
+    return path(
+        f"M0,{top} C{0.55 * inner},{top} {0.97 * inner},{top + 0.3 * rise} {inner},{shoulder} "
+        f"Q{half_width},{shoulder} {half_width},{shoulder + 22} V{bottom - radius} "
+        f"Q{half_width},{bottom} {half_width - radius},{bottom} H0"
+    ).symmetric()
+
+
+def pearled_board(colour, half_width, top, shoulder, bottom):
+    """An `arched` board with a border 26 wide. Its white edge and shadow lift it off the dimmer."""
+
+    def inset(margin):
+        return arched(
+            half_width - margin, top + margin, shoulder + 0.8 * margin, bottom - margin, 44 - margin
+        )
+
+    beads = round((3.5 * half_width + 1.7 * (bottom - top)) / 20)
+    return group(
+        (stroke(inset(0).moved(0, 4), PLUM, width, 0.16) for width in (14, 18, 22, 26)),
+        stroke(inset(0), WHITE, 10),
+        gilt(inset(0), 2.4),
+        solid(inset(7), colour, depth=0, line=1.4),
+        (pearl(x, y, 4.2) for x, y, _ in inset(15).along(beads)),
+    )
+
+
+def gold_edge(shape):
+    return group(stroke(shape, GILT_LINE, 7.5), stroke(shape, lighter(GOLD, 0.2), 4.5))
+
+
 def tile(width, height, item, colour=LILAC, margin=12):
     """A thumbnail on the canvas from (0, 0) to (width, height): any drawing, fitted onto a pale cushion."""
     outline = rect(3, 2, width - 6, height - 7, 22)

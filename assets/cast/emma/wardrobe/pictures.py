@@ -22,9 +22,8 @@ def gloves_on_hands(glove):
     edge, fingers = body.forearm_edge("relaxed")
     drawn = glove("relaxed")
     hand = group(fill(edge, _STAND), stroke(edge + fingers, darker(LILAC), 1))
-    return both(
-        group(hand.clipped(rect(-30, drawn.box.top + 16, 60, 200)), drawn).scaled(1, -1).at(20, 0, turn=3)
-    )
+    one = group(hand.clipped(rect(-30, drawn.box.top + 16, 60, 200)), drawn).scaled(1, -1)
+    return group(one.at(13, -14, turn=3), one.at(13, 8, turn=3).mirrored())
 
 
 def shoes_on_feet(shoe):
@@ -35,7 +34,9 @@ def shoes_on_feet(shoe):
 
 
 def pair_of_earrings(earring):
-    return group(earring().moved(-14, 0), earring().moved(14, 10))
+    """Close together and one lower, so that even a small pair fills a tall tile."""
+    one = earring()
+    return group(one.moved(-0.46 * one.box.width, 0), one.moved(0.46 * one.box.width, 0.4 * one.box.height))
 
 
 def necklace_laid_out(necklace):
