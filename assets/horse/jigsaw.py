@@ -50,8 +50,8 @@ def guide():
     disc = ellipse(0, 0, RADIUS + 1)
     return group(
         gilt(ellipse(0, 0, RADIUS + 9)),
-        (fill(each, mix(colour, PLUM, 0.36)) for each, colour in zip(outlines, wheels.RAINBOW)),
-        _wheel().silhouette(PLUM).faded(0.3),
+        (fill(each, mix(colour, PLUM, 0.22)) for each, colour in zip(outlines, wheels.RAINBOW)),
+        _wheel().silhouette(PLUM).faded(0.26),
         rim(disc, 4, 8, PLUM, 0.5, 3),
         (stroke(each, CREAM, 3) for each in outlines),
     )

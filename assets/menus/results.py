@@ -6,7 +6,7 @@ from cast.emma import emma
 from kit import *
 from scenery import sunburst
 from shared import pictograms
-from shared.widgets import gilt, pill_button, plate, posy, round_button
+from shared.widgets import arched, gilt, gold_edge, pearled_board, pill_button, plate, posy, round_button
 
 from .ornaments import flourish
 
@@ -17,7 +17,7 @@ def confetti(count, seed):
     chance = random.Random(seed)
 
     def scrap(index):
-        x, y = polar(chance.uniform(165, 250), 160 + 220 * index / count, (0, -190))
+        x, y = polar(chance.uniform(222, 256), 160 + 220 * index / count, (0, -190))
         shape = chance.choice((star(0, 0, 10), heart(0, 0, 8), ellipse(0, 0, 5), rect(-8, -3, 16, 6, 2)))
         return fill(
             shape.at(x, y, turn=chance.uniform(-40, 40)), chance.choice((ROSE, GOLD, SKY, MINT, WHITE))
@@ -40,6 +40,17 @@ def _peeping(princess, top):
     return princess.at(0, top + 0.7 * 506, 0.7).clipped(rect(-260, top - 300, 520, 320))
 
 
+def _alcove(colour, foot):
+    """An arch that stands on the card, so that Emma shows clearly against whatever scene lies behind."""
+    face = arched(186, foot - 264, foot - 40, foot + 20, 4)
+    return group(
+        pearled_board(colour, 212, foot - 290, foot - 60, foot + 60),
+        fill(face, radial(CREAM, lighter(SKY, 0.4), SKY, centre=(0.5, 0.7), radius=0.75)),
+        sunburst(0, foot - 60, 330, 16, WHITE, 0.9).clipped(face),
+        gold_edge(face),
+    )
+
+
 def _corners(half_width, bottom):
     corner = posy().at(half_width - 26, bottom - 16, 0.8, -38)
     return group(corner, corner.mirrored())
@@ -53,7 +64,7 @@ def _divider():
 def winning_card():
     stars = group(shining_star(44).at(168, -92, turn=14), shining_star(30).at(232, -62, turn=26))
     return group(
-        sunburst(0, -180, 270, 16, BUTTER, 1),
+        _alcove(BERRY, -100),
         confetti(46, 2),
         _peeping(emma("laugh", "cheer", tilt=-5), -66),
         plate(516, 232, CREAM, radius=44, border=10).moved(-258, -70),
@@ -66,7 +77,7 @@ def winning_card():
 def consoling_card():
     scroll = flourish().at(110, -172, 1.05, 6)
     return group(
-        glow(0, -260, 230, 190, LILAC, 0.8),
+        _alcove(VIOLET, -170).scaled(0.94, about=(0, -170)),
         _peeping(emma("smile", "wave", tilt=6), -166),
         scroll,
         scroll.mirrored(),
@@ -93,7 +104,7 @@ def replay_sign():
 
 def assets():
     yield centred_picture("congrates_bg1.png", 540, 910, winning_card())
-    yield centred_picture("congrates_bg0.png", 480, 900, consoling_card())
+    yield centred_picture("congrates_bg0.png", 480, 920, consoling_card())
     yield centred_picture("playagain_play-again1.png", 440, 90, headline("Congratulations!", 0, 50))
     yield centred_picture("playagain_play-again0.png", 400, 110, headline("Play Again?", -10, 64))
     for name, colour, sign, size in (

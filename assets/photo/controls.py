@@ -2,6 +2,7 @@
 
 from kit import *
 from shared import pictograms
+from shared.panels import ORCHID, dimmer
 from shared.widgets import button_picture, gilt, posy, tiara
 
 FRAME_CANVAS = 920, 1160
@@ -55,5 +56,5 @@ def assets():
     yield button_picture("Phase8_CameraBtn.png", ROSE, pictograms.camera(), 108)
     yield button_picture("Phase8_BgChangeBtn.png", TEAL, landscape(), 108)
     yield picture("CV_white_flash.png", 160, 210, fill(rect(0, 0, 160, 210), WHITE, 0.85))
-    yield picture("CV_PopupBg.png", 768, 1284, fill(rect(0, 0, 768, 1284), mix(VIOLET, PLUM, 0.35), 0.72))
+    yield dimmer("CV_PopupBg.png", ORCHID, (768, 1284))
     yield centred_picture("CV_frame.png", *FRAME_CANVAS, frame().moved(*PHOTO_OFFSET))

@@ -6,8 +6,10 @@ from shared.widgets import GILT_LINE, plate, quilting
 
 PANEL_WIDTH = 190
 DIMMER = 880, 1400  # still covers the window on a layer that is narrowed to 0.9, squeezed to 0.8 and lowered
-# From the middle outwards. A thin pink or violet would turn a green scene grey, so only the thick rim has them.
-SUNSET = (0.2, "#ff9a40", 0.38), (0.58, "#ff755c", 0.42), (0.82, "#f2489f", 0.57), (1, "#b035d8", 0.68)
+# From the middle outwards. Thin pink turns a green scene grey and orange a blue one, so the orange lies where the
+# map shows round a story card, and the middle, which the photo frames magnify over blue rooms, is pink.
+SUNSET = (0.28, "#f2489f", 0.46), (0.54, "#ff8550", 0.42), (0.82, "#f2489f", 0.57), (1, "#b035d8", 0.68)
+ORCHID = (0.2, "#e04fc8", 0.58), (1, "#9a3fe8", 0.7)  # behind the pale photo frames and the language picker
 FRAME = 830, 1090
 PHOTO = 676, 932  # the smallest that a photo is shown
 
@@ -45,12 +47,11 @@ def iris():
     return fill(rect(-400, -530, 800, 1060) + ellipse(0, 0, 58, 46.4), PLUM, holes=True)
 
 
-def dimmer(name, strength):
-    """A sunset veil: golden behind the overlay, and deepening through pink to the window's edges."""
-    width, height = DIMMER
-    veil = radial(*((at, colour, strength * opacity) for at, colour, opacity in SUNSET), radius=0.54)
+def dimmer(name, tones, size=DIMMER):
+    """A veil with rays and stars. Its `tones` run from behind the overlay to the window's edges."""
+    width, height = size
     art = group(
-        fill(rect(0, 0, width, height), veil),
+        fill(rect(0, 0, width, height), radial(*tones, radius=0.54)),
         sunburst(width / 2, height / 2, 900, 16, BUTTER, 0.4),
         twinkles(0, 0, width, height, 70, 13, CREAM, seed=8).faded(0.85),
     )
@@ -62,5 +63,5 @@ def assets():
     yield backdrop("Phase1_Panel.png", side_panel(1100, darker(VIOLET, 0.1)), PANEL_WIDTH, 880)
     yield picture("White_Frame.png", *FRAME, photo_frame())
     yield centred_picture("RoundFadeMask.png", 800, 1060, iris())
-    yield dimmer("checklist_black-back.png", 1)
-    yield dimmer("PopUp_Bg.png", 1.2)
+    yield dimmer("checklist_black-back.png", SUNSET)
+    yield dimmer("PopUp_Bg.png", ORCHID)
