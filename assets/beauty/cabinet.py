@@ -192,4 +192,4 @@ def cabinet():
 
 def assets():
     yield picture_about("Perfume_Popup.png", cabinet(), *CENTRE, WINDOW_STRETCH)
-    yield picture("Popup_Black_Background.png", 960, 1024, fill(rect(0, 0, 960, 1024), darker(NIGHT), 0.88))
+    yield picture("Popup_Black_Background.png", 960, 1024, fill(rect(0, 0, 960, 1024), darker(NIGHT)))

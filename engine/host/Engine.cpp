@@ -1,7 +1,5 @@
 #include "engine/host/Engine.h"
 
-#include <malloc.h>
-
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -37,20 +35,12 @@ namespace {
 
 Engine::Services* current = nullptr;
 
-/// Left to itself, the allocator learns to keep blocks of a picture's size, and the game's memory creeps up.
-void giveLargeBlocksBack() {
-#ifdef M_MMAP_THRESHOLD
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
-}
-
 }  // namespace
 
 Engine::Engine(Host& host, const Options& options) {
     if (!std::filesystem::is_directory(options.assets)) {
         throw std::runtime_error{"there is no asset folder at " + options.assets.string()};
     }
-    giveLargeBlocksBack();
     seedRandom(options.seed);
     services_ = std::make_unique<Services>(host, options);
     current = services_.get();

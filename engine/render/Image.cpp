@@ -26,16 +26,18 @@ void appendBytes(png_structp png, png_bytep bytes, png_size_t count) {
 }  // namespace
 
 std::optional<Image> Image::decode(const std::string& bytes) {
-    const Owned<SDL_Surface, SDL_FreeSurface> surface{
+    Owned<SDL_Surface, SDL_FreeSurface> surface{
         IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)};
+    if (surface && surface->format->palette) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!surface) return std::nullopt;
 
     Image image{surface->w, surface->h, std::vector<Colour>(surface->w * surface->h)};
-    const Owned<SDL_Surface, SDL_FreeSurface> target{SDL_CreateRGBSurfaceWithFormatFrom(
-        image.pixels.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32)};
-    std::ranges::fill(image.pixels, Colour{0, 0, 0, 0});
-    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(surface.get(), nullptr, target.get(), nullptr) != 0) return std::nullopt;
+    if (SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0) {
+        return std::nullopt;
+    }
     for (Colour& pixel : image.pixels) premultiply(pixel);
     return image;
 }

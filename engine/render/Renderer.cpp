@@ -23,6 +23,13 @@ varying vec2 v_texCoord;
 uniform sampler2D u_texture;
 void main() { gl_FragColor = texture2D(u_texture, v_texCoord); })";
 
+bool hidesAllBehind(const Appearance& appearance, Size surface) {
+    const auto& [node, transform, alpha] = appearance;
+    if (alpha < 1 || transform.xAxis.y != 0 || transform.yAxis.x != 0) return false;
+    const Rect box = transform.bounds(Rect::of(node->size()));
+    return box.contains({0, 0}) && box.contains({surface.width, surface.height}) && node->isSolid();
+}
+
 }  // namespace
 
 Colour faded(Colour tint, float alpha) {
@@ -63,8 +70,11 @@ void Renderer::clear(Colour colour) {
 }
 
 void Renderer::draw(Node& root) {
-    for (const Appearance& each : root.appearances()) {
-        if (each.alpha > 0) each.node->draw(*this, each.transform, each.alpha);
+    const std::vector<Appearance> all = root.appearances();
+    auto each = all.end();
+    while (each != all.begin() && !hidesAllBehind(*--each, surface_.units)) continue;
+    for (; each != all.end(); ++each) {
+        if (each->alpha > 0) each->node->draw(*this, each->transform, each->alpha);
     }
 }
 

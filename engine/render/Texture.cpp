@@ -45,15 +45,15 @@ bool Texture::isOpaque() {
     return opaque_;
 }
 
-void Texture::smoothWhenShrunk() {
-    if (std::exchange(smoothed_, true)) return;
+void Texture::setShrunk(bool shrunk) {
+    if (shrunk == std::exchange(shrunk_, shrunk)) return;
     // Without this extension, only a picture whose sides are powers of two can have mipmaps.
     const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     if (extensions.find("GL_OES_texture_npot") == std::string_view::npos) return;
 
     glBindTexture(GL_TEXTURE_2D, glName());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    if (!std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void Texture::upload() {

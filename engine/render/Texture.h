@@ -43,8 +43,8 @@ public:
     Rect content();
     /// Whether it can be drawn without blending.
     bool isOpaque();
-    /// For a picture that is about to be drawn at a fraction of its size, where it would look jagged.
-    void smoothWhenShrunk();
+    /// Smooths a picture that is drawn at a fraction of its size. It costs time, so it is not always on.
+    void setShrunk(bool shrunk);
 
 private:
     void upload();
@@ -57,7 +57,8 @@ private:
     unsigned glName_ = 0;
     Rect content_;
     bool opaque_ = false;
-    bool smoothed_ = false;
+    bool shrunk_ = false;
+    bool hasMipmaps_ = false;
 };
 
 }  // namespace engine

@@ -1,14 +1,15 @@
 #include "engine/render/TextureCache.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
-#include "engine/core/Worker.h"
+#include "engine/core/Workers.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
 
-TextureCache::TextureCache(bool decodeAhead) : decoder_(decodeAhead ? std::make_unique<Worker>() : nullptr) {
+TextureCache::TextureCache(bool decodeAhead) : decoder_(decodeAhead ? std::make_unique<Workers>() : nullptr) {
     // Setting the decoders up is not thread-safe, so it must not be left to the first picture.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
@@ -36,6 +37,9 @@ std::shared_ptr<Texture> TextureCache::loadForLater(const std::string& file) {
 
 void TextureCache::dropUnused() {
     std::erase_if(loaded_, [](const auto& entry) { return entry.second.use_count() <= 1; });
+#ifdef __GLIBC__
+    malloc_trim(0);  // the allocator would keep the pictures' room, and the game's memory would creep up
+#endif
 }
 
 std::shared_ptr<Texture> TextureCache::read(const std::string& file) {

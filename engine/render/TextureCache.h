@@ -7,12 +7,12 @@
 namespace engine {
 
 class Texture;
-class Worker;
+class Workers;
 
 /// Loads each picture file once. The engine owns it; nodes share ownership of the textures they show.
 class TextureCache {
 public:
-    /// With `decodeAhead`, pictures are decoded on another thread between loading and first drawing.
+    /// With `decodeAhead`, pictures are decoded on other threads between loading and first drawing.
     explicit TextureCache(bool decodeAhead);
     ~TextureCache();
 
@@ -29,7 +29,7 @@ private:
     std::shared_ptr<Texture> read(const std::string& file);
 
     std::unordered_map<std::string, std::shared_ptr<Texture>> loaded_;
-    std::unique_ptr<Worker> decoder_;
+    std::unique_ptr<Workers> decoder_;
 };
 
 TextureCache& textures();

@@ -145,6 +145,8 @@ public:
     void advanceTree(float seconds);
     /// This node and those below it, back to front, with no regard to its ancestors.
     std::vector<Appearance> appearances(bool withHidden = false);
+    /// Whether nothing shows through any part of its extent when it is drawn at full opacity.
+    virtual bool isSolid() const { return false; }
     virtual void draw(Renderer& /*renderer*/, const Transform& /*transform*/, float /*alpha*/) {}
 
 protected:

@@ -15,6 +15,10 @@ void Sprite::setTexture(Ptr<Texture> texture) {
 
 std::string Sprite::picture() const { return texture_ ? texture_->name() : std::string{}; }
 
+bool Sprite::isSolid() const {
+    return texture_ && blend_ == Blend::Normal && shownWidth_ == 1 && texture_->isOpaque();
+}
+
 void Sprite::draw(Renderer& renderer, const Transform& transform, float alpha) {
     if (!texture_) return;
     const Rect shown{0, 0, size().width * shownWidth_, size().height};

@@ -24,6 +24,7 @@ public:
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setBlend(Blend blend) { blend_ = blend; }
 
+    bool isSolid() const override;
     void draw(Renderer& renderer, const Transform& transform, float alpha) override;
 
 protected:

@@ -77,7 +77,7 @@ void Skeleton::draw(Renderer& renderer, const Transform& transform, float alpha)
         const Attachment* shown = shownOn(slot);
         if (!shown || !shown->texture || shown->region.empty()) continue;
         const auto& [texture, region, area] = *shown;
-        if (std::abs(scale().x) * area.width < 0.55f * region.width) texture->smoothWhenShrunk();
+        texture->setShrunk(std::abs(scale().x) < 0.55f);
         const Transform regionToBone =
             Transform::of({area.x, area.y}, 0, {area.width / region.width, area.height / region.height}) *
             Transform::of({-region.x, -region.y});

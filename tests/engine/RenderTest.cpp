@@ -61,6 +61,17 @@ TEST_F(RenderTest, SpritesThatShareATextureAreOneCallAndTheUnseenAreNone) {
     EXPECT_EQ(drawCallsOfAFrame(), 1);
 }
 
+TEST_F(RenderTest, WhatASolidPictureHidesWhollyIsNotDrawn) {
+    addSprite({.at = kSpot}, "green.png");
+    const auto cover = addSprite({.at = {300, 500}, .scale = 10});
+    EXPECT_EQ(drawCallsOfAFrame(), 1);
+    cover->setOpacity(128);
+    EXPECT_THAT(pixelAt(kSpot), LooksLike(128, 127, 0));
+    cover->setOpacity(255);
+    cover->setPosition({300, 900});
+    EXPECT_EQ(pixelAt(kSpot), kGreen);
+}
+
 TEST_F(RenderTest, ATargetTakesANodeWithoutItsAncestorsAndCanBeRubbedOut) {
     const auto layer = scene->add(Layer::create(), {.at = {5000, 0}, .scale = 0.5f});
     const auto sprite = layer->add(Sprite::create("red.png"), {.at = {50, 150}});

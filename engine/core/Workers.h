@@ -5,12 +5,15 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
-/// One background thread that does jobs in order. Jobs not yet begun when it is destroyed are dropped.
-class Worker {
+/// A few background threads that take jobs in order. Jobs not yet begun when they go are dropped.
+class Workers {
 public:
+    Workers();
+
     void post(std::function<void()> job);
 
 private:
@@ -19,7 +22,7 @@ private:
     std::mutex guard_;
     std::condition_variable_any posted_;
     std::deque<std::function<void()>> jobs_;
-    std::jthread thread_{[this](const std::stop_token& stop) { work(stop); }};
+    std::vector<std::jthread> threads_;
 };
 
 }  // namespace engine
