@@ -70,7 +70,7 @@ void Phase8_Capture::RandomExpression() {
     Princess_Skeleton->addAnimation(kTrack, "Idle", true);
 }
 
-bool Phase8_Capture::takeUp() {
+void Phase8_Capture::takeUp() {
     if (isUnder(Touch_Point, Princess_HitArea)) {
         Drag_Mode = Dragging::Princess;
         putInFront(*Princess_Layer, *Prince_Layer);
@@ -81,10 +81,9 @@ bool Phase8_Capture::takeUp() {
         putInFront(*Prince_Layer, *Princess_Layer);
         mirror(*Prince_Layer);
     } else {
-        return false;
+        return;
     }
     Tap_Sound();
-    return true;
 }
 
 void Phase8_Capture::onTouchMoved() {

@@ -130,6 +130,13 @@ TEST_F(Phase8_CaptureTest, ATapBringsACharacterForwardAndMirrorsThem) {
     EXPECT_EQ(princess().scale().x, 1);
 }
 
+TEST_F(Phase8_CaptureTest, TheMenuButtonWorksWithThePrinceUnderIt) {
+    const auto prince = node(kPrince)->parent();
+    prince->setPosition(prince->position() + game.placeOf("UI_menu.png") - game.placeOf(kPrince));
+    game.tapOn("UI_menu.png");
+    game.waitForScene("LevelScreen", 2);
+}
+
 TEST_F(Phase8_CaptureTest, ADragMovesEachAxisOnlyWithinItsBandAndHidesTheButtons) {
     const auto prince = node(kPrince)->parent();
     game.down({560, 600});
