@@ -120,6 +120,17 @@ TEST_F(SceneChangeTest, TheLatestSoundBannerReportWins) {
     EXPECT_EQ(squeeze(), 0.9f);
     EXPECT_EQ(store().getFloat("Scale_Ratio"), 0.9f);
     EXPECT_THAT(game.names("log"), Contains(HasSubstr("\"-5\"")));
+    game.native("ScaleMyView", "89");
+    EXPECT_EQ(squeeze(), 0.9f) << "the same room again does not start the squeeze over";
+}
+
+TEST_F(SceneChangeTest, AReplacementEndsTheSqueezeThatIsUnderWay) {
+    game.native("ScaleMyView", "89");
+    game.wait(0.1);
+    fadeToMapPicture();
+    game.wait(0.25);
+    EXPECT_NEAR(game.find("Splash.png")->box.y, 102.4, 0.01)
+        << "the old scene is whole inside the squeezed fade";
 }
 
 }  // namespace
