@@ -110,7 +110,9 @@ private:
 
     // Her moods and her eyes
     void stopIdling();
-    void cancelMoods();
+    using Mood = void (Phase1_ReadyPrincess::*)();
+    /// Stops the idle actions and cancels the timers of the moods, but for `keep`.
+    void cancelMoods(Mood keep = nullptr);
     void staySad();
     void sadAnim();
     void IdelAnim();
