@@ -67,6 +67,7 @@ private:
     // The tool panel
     void addToolPanel();
     void stockPanel(ToolNumber tool);
+    void replaceTool(ToolNumber tool, const std::string& picture, Vec2 home);
     static Handle<Sprite> addLiquid(Node& bottle);
     /// Bottles the perfume that the popup has made.
     void update();
