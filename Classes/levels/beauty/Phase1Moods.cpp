@@ -43,9 +43,12 @@ void Phase1_ReadyPrincess::stopIdling() {
     Face_Zone->stopActions();
 }
 
-void Phase1_ReadyPrincess::cancelMoods() {
-    stopIdling();
-    for (const auto mood : {&Self::sadAnim, &Self::happyAnim, &Self::brushYellow}) unschedule(mood);
+// The idle and the teeth moods pass themselves, so that a repeat of theirs that is due keeps its time.
+void Phase1_ReadyPrincess::cancelMoods(Mood keep) {
+    Face_Zone->stopActions();
+    for (const Mood mood : {&Self::sadAnim, &Self::IdelAnim, &Self::happyAnim, &Self::brushYellow}) {
+        if (mood != keep) unschedule(mood);
+    }
 }
 
 void Phase1_ReadyPrincess::staySad() { schedule(&Self::sadAnim, 10.0f); }
@@ -57,7 +60,7 @@ void Phase1_ReadyPrincess::sadAnim() {
 }
 
 void Phase1_ReadyPrincess::IdelAnim() {
-    cancelMoods();
+    cancelMoods(&Self::IdelAnim);
     const IdleRoutine& routine = randomOf(kIdleRoutines);
     audio().playEffect(routine.sound);
     playAnimations(*Girl, routine.animations);
@@ -81,7 +84,7 @@ void Phase1_ReadyPrincess::rejoice(const char* animation, const char* sound) {
 }
 
 void Phase1_ReadyPrincess::brushYellow() {
-    cancelMoods();
+    cancelMoods(&Self::brushYellow);
     const std::string teeth = "Brush_time_Yellow";
     const std::string blink = "Brush_time_Yellow_EB";
     playAnimations(*Girl, {teeth, teeth, blink, teeth, teeth});
@@ -97,6 +100,7 @@ void Phase1_ReadyPrincess::Eye_Rotation_Began() {
 }
 
 void Phase1_ReadyPrincess::Eye_Rotation_Move() {
+    if (Girl->opacity() != kNormal) return;
     const Vec2 finger = Girl->fromWorld(Touch_Point);
     shiftEye(*Girl, kLeftEye, (finger - Eye_Left_Home) * kGaze);
     shiftEye(*Girl, kRightEye, (finger - Eye_Right_Home) * kGaze);

@@ -29,9 +29,12 @@ void Phase1_ReadyPrincess::addToolPanel() {
 }
 
 void Phase1_ReadyPrincess::stockPanel(ToolNumber tool) {
+    replaceTool(tool, format("Phase1_Tool%d.png", tool), Tool_Home[tool]);
+}
+
+void Phase1_ReadyPrincess::replaceTool(ToolNumber tool, const std::string& picture, Vec2 home) {
     Tool[tool]->removeFromParent();
-    Tool[tool] = Tool_Panel->add(Sprite::create(format("Phase1_Tool%d.png", tool)),
-                                 {.at = Tool_Home[tool], .scale = upright()});
+    Tool[tool] = Tool_Panel->add(Sprite::create(picture), {.at = home, .scale = upright()});
 }
 
 Handle<Sprite> Phase1_ReadyPrincess::addLiquid(Node& bottle) {
@@ -41,8 +44,7 @@ Handle<Sprite> Phase1_ReadyPrincess::addLiquid(Node& bottle) {
 void Phase1_ReadyPrincess::update() {
     if (!std::exchange(isPerfumeDone, false)) return;
     isPerfumeFilled = true;
-    Tool[kPerfume]->setPicture("Phase1_USEBottle.png");
-    Tool[kPerfume]->setPosition(kFilledBottleHome);
+    replaceTool(kPerfume, "Phase1_USEBottle.png", kFilledBottleHome);
     Tool_Liquid = addLiquid(*Tool[kPerfume]);
 
     const auto channel = [](int value) { return static_cast<std::uint8_t>(value); };
@@ -117,8 +119,10 @@ void Phase1_ReadyPrincess::pickToothbrush() {
     introduce(2, "Clean the teeth.mp3", Teeth_Voice_Said);
     Eye_Rotation_Began();
     takeInHand(kBrush, *Brush_In_Hand);
-    Tool[kToothpaste]->stopActions();
-    Tool[kToothpaste]->setVisible(false);
+    for (const ToolNumber picture : {kBrush, kToothpaste}) {
+        Tool[picture]->stopActions();  // it may be about to show again after the last stroke
+        Tool[picture]->setVisible(false);
+    }
     if (isUnfinished(kBrush)) brushYellow();
 }
 

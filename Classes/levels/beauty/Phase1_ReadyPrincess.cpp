@@ -77,13 +77,13 @@ void Phase1_ReadyPrincess::addPrincess() {
 }
 
 void Phase1_ReadyPrincess::addContactAreas() {
-    const auto addArea = [this](const char* file, Vec2 position, float size) {
-        return addUpright(file, {.at = position, .visible = false}, size);
+    const auto addArea = [this](const char* file, Vec2 position, float size, int z) {
+        return addUpright(file, {.at = position, .z = z, .visible = false}, size);
     };
-    Face_Zone = addArea("Phase1_DummyFace.png", {474, 587 - I5_Height}, 0.5f);
-    Hair_Zone = addArea("Phase1_DummyHAir_not_Set.png", {482, 438 - I5_Height}, 1);
-    Towel_Hit = addArea("Phase1_TowelUse.png", kParked, 0.4f);
-    Mouth_Foam = addArea("Phase1_Mouth_Bubble.png", {474, 440 - I5_Height}, 0.7f);
+    Face_Zone = addArea("Phase1_DummyFace.png", {474, 587 - I5_Height}, 0.5f, kButtonZ);
+    Hair_Zone = addArea("Phase1_DummyHAir_not_Set.png", {482, 438 - I5_Height}, 1, kButtonZ);
+    Towel_Hit = addArea("Phase1_TowelUse.png", kParked, 0.4f, kInHandZ);
+    Mouth_Foam = addArea("Phase1_Mouth_Bubble.png", {474, 440 - I5_Height}, 0.7f, kGirlZ);
     Mouth_Foam->setOpacity(0);
     Lock_Sprite = createSprite(*this, "fire.png", {-100000, 100000}, -200);
 }

@@ -67,6 +67,7 @@ private:
     // The tool panel
     void addToolPanel();
     void stockPanel(ToolNumber tool);
+    void replaceTool(ToolNumber tool, const std::string& picture, Vec2 home);
     static Handle<Sprite> addLiquid(Node& bottle);
     /// Bottles the perfume that the popup has made.
     void update();
@@ -110,7 +111,9 @@ private:
 
     // Her moods and her eyes
     void stopIdling();
-    void cancelMoods();
+    using Mood = void (Phase1_ReadyPrincess::*)();
+    /// Stops the idle actions and cancels the timers of the moods, but for `keep`.
+    void cancelMoods(Mood keep = nullptr);
     void staySad();
     void sadAnim();
     void IdelAnim();

@@ -13,6 +13,21 @@ protected:
     std::vector<std::string> acting() { return girl().animationsOn(1); }
     float dressSize() { return game.find("Phase1_UseDress.png").value().node->scale().x; }
 
+    /// Where the particle systems of the scene are, in the window.
+    static std::vector<Vec2> particles() {
+        std::vector<Vec2> places;
+        const std::function<void(const Node&)> visit = [&places, &visit](const Node& node) {
+            for (const Ptr<Node>& child : node.children()) {
+                if (dynamic_cast<const ParticleSystem*>(child.get())) {
+                    places.push_back(node.toWorld().apply(child->position()));
+                }
+                visit(*child);
+            }
+        };
+        visit(*director().runningScene());
+        return places;
+    }
+
     void reachTheDress() {
         for (const auto task : {combHair, brushTeeth, rinse, wipeFace}) task(game);
     }
@@ -82,7 +97,11 @@ TEST_F(GroomingTest, CombingCountsOnlyOverHerHairAndKeepsItsProgressBetweenStrok
     EXPECT_TRUE(game.shows("Progress.png"));
     rub(game, kOnHair, 1);
     EXPECT_THAT(acting(), ElementsAre("Happy_EB_Yellow"));
-    game.wait(0.4);
+    game.wait(0.15);
+    // The burst marks where the crown lands, not the spot above the window where it waited.
+    const auto atCrown = [](Vec2 place) { return distance(place, {467, 792}) < 1; };
+    EXPECT_TRUE(std::ranges::any_of(particles(), atCrown));
+    game.wait(0.25);
     EXPECT_EQ(girl().slotAlpha("Crown"), 1);
     for (const char* slot : {"HAir_not_Set", "1", "2", "3", "4", "6", "7"})
         EXPECT_EQ(girl().slotAlpha(slot), 0);

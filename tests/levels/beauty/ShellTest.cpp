@@ -82,6 +82,8 @@ TEST_F(BeautyShellTest, ThePhotoShowsHerAsSheIsNowAndNoTools) {
     }
 
     savePhoto();
+    EXPECT_NE(game.savedPhoto().at(10, 10), room.at(10, 10));  // the margin round the frame
+    EXPECT_TRUE(isGold(game.savedPhoto().at(410, 394)));       // the same spot of the crown, inside the frame
     EXPECT_EQ(game.count("host", "SaveImageToGallery"), 1);
     EXPECT_FALSE(game.shows(kFrame));
 }
