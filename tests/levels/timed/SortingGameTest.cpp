@@ -1,8 +1,12 @@
+#include "Classes/levels/timed/Phase4.h"
 #include "tests/GameTest.h"
 #include "tests/levels/timed/PlayTimedGames.h"
 
 namespace game::timed {
 namespace {
+
+/// Where the boxes stand, in the order in which they open: up the shelves, left and then right.
+constexpr Vec2 kShelves[] = {{140, 194}, {630, 194}, {140, 465}, {630, 465}, {140, 717}, {630, 717}};
 
 class SortingGameTest : public GameTest {
 protected:
@@ -56,7 +60,10 @@ TEST_F(SortingGameTest, AWrongSwipeFlashesRedAndHoldsUpTheNextUntilTheBookIsAtRe
 TEST_F(SortingGameTest, TheQueueMovesUpWithoutRepeatsAndEveryTypeFindsItsBoxOpen) {
     startPlay(game);
     EXPECT_EQ(matching(game, "p4_Box_?.png").size(), 2);
+    EXPECT_NE(typeOf(queue(game)[0]), typeOf(queue(game)[1]));
+    EXPECT_EQ(typeOf(queue(game)[0]), typeOf(queue(game)[2]));
     std::set<int> types = {typeOf(queue(game)[0]), typeOf(queue(game)[1])};
+    const auto shelf = [&](std::size_t box) { return game.layer<Phase4>()->toWorld().apply(kShelves[box]); };
     for (int sorts = 1; sorts <= 80; ++sorts) {
         const std::vector<Shown> before = queue(game);
         sortBook(game);
@@ -67,9 +74,14 @@ TEST_F(SortingGameTest, TheQueueMovesUpWithoutRepeatsAndEveryTypeFindsItsBoxOpen
         EXPECT_THAT(after[2].name, Not(testing::AnyOf(after[0].name, after[1].name)));
         EXPECT_FALSE(typeOf(after[1]) == 2 && typeOf(after[2]) == 2);
 
-        types.insert(typeOf(after[2]));
+        const std::string box = format("p4_Box_%d.png", typeOf(after[2]));
+        if (types.insert(typeOf(after[2])).second) {
+            const Vec2 at = game.placeOf(box), expected = shelf(types.size() - 1);
+            EXPECT_NEAR(at.x, expected.x, 1) << box;
+            EXPECT_NEAR(at.y, expected.y, 1) << box;
+        }
         EXPECT_EQ(matching(game, "p4_Box_?.png").size(), types.size());
-        EXPECT_TRUE(game.shows(format("p4_Box_%d.png", typeOf(after[2]))));
+        EXPECT_TRUE(game.shows(box));
     }
     EXPECT_EQ(types.size(), 6);
 }

@@ -13,13 +13,15 @@ struct Level {
     double voiceAt;
     double idleResultAt;  ///< when a player who does nothing has lost
     int target;
+    double wonResultAfter;  ///< from the full bar to the result of a won play
+    double inputBackAfter;  ///< from the full bar to when touches count again; 0 if they never stopped
     void (*move)(Driver&, int limit);
 };
 
 constexpr Level kLevels[] = {
-    {2, "Phase2_Music", "Let's play some Melodious Music.mp3", 3.68, 7.8, 60, tapGoodNote},
-    {3, "Fruit_Crush_Game", "Saw your cooking skills.mp3", 3.9, 33.0, 60, cutFruit},
-    {4, "Phase4", "Let's short it out.mp3", 3.9, 37.8, 30, sortBook},
+    {2, "Phase2_Music", "Let's play some Melodious Music.mp3", 3.68, 7.8, 60, 0, 0, tapGoodNote},
+    {3, "Fruit_Crush_Game", "Saw your cooking skills.mp3", 3.9, 33.0, 60, 1.0, 1.5, cutFruit},
+    {4, "Phase4", "Let's short it out.mp3", 3.9, 37.8, 30, 1.0, 1.5, sortBook},
 };
 
 class TimedGameTest : public GameTest, public testing::WithParamInterface<Level> {
@@ -70,6 +72,29 @@ TEST_P(TimedGameTest, CountsDownSpeaksAndRunsOut) {
     game.waitUntil([&] { return showsResult(game); }, 40);
     EXPECT_NEAR(game.now() - start, level.idleResultAt, 0.05);
     EXPECT_EQ(viewstatus, 0);
+}
+
+TEST_P(TimedGameTest, AWonPlayRunsToTheFullBarAndThenHandsOver) {
+    startPlay(game);
+    bool endedEarly = false;
+    ASSERT_TRUE(game.waitUntil(
+        [&] {
+            if (barPercentage(game) < 97) level.move(game, INT_MAX);  // so that the full bar is seen at once
+            endedEarly |= showsResult(game) && barPercentage(game) < 100;
+            return barPercentage(game) == 100;
+        },
+        40));
+    const double full = game.now();
+    EXPECT_FALSE(endedEarly);
+    EXPECT_GT(score(game), level.target);
+
+    EXPECT_EQ(input().isEnabled(), level.inputBackAfter == 0);
+    game.waitUntil([&] { return showsResult(game); }, 2);
+    EXPECT_NEAR(game.now() - full, level.wonResultAfter, 0.05);
+    game.waitUntil([] { return input().isEnabled(); }, 2);
+    EXPECT_NEAR(game.now() - full, level.inputBackAfter, 0.05);
+    game.wait(0.5);  // the card slides in
+    EXPECT_TRUE(showsWin(game));
 }
 
 TEST_P(TimedGameTest, BackClosesTheStoryWaitsForTheCountdownAndThenLeavesInSilence) {
