@@ -87,6 +87,19 @@ TEST_F(PhotoFrameTest, HurriedTapsLeaveNoFrameBehindAndSaveNothingEmpty) {
     EXPECT_NEAR(std::remainder(game.find("White_Frame.png")->node->rotation(), 360), 0, 0.01);
 }
 
+TEST_F(PhotoFrameTest, BackWaitsUntilThePhotoHasBeenTaken) {
+    tapAndWait("UI_camera.png", 0.1);
+    game.back();
+    game.wait(1.3);
+    game.back();
+    EXPECT_TRUE(isUp());
+    game.wait(0.2);
+    game.back();
+    EXPECT_FALSE(isUp());
+    game.wait(1.1);
+    EXPECT_EQ(game.scene(), "Dressup_View");
+}
+
 TEST_F(PhotoFrameTest, TheSharedPictureIsTheStageWithoutTheTopBar) {
     const Image photo = takePhoto();
     game.back();
