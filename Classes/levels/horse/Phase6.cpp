@@ -158,7 +158,7 @@ void Phase6::onBackKey() {
     }
 }
 
-// The backdrop's mark says that the level has been celebrated.
+// Celebrates once, when every task is done; the backdrop keeps the mark.
 void Phase6::Phase_Complete() {
     if (!std::ranges::all_of(kTools, [this](Tool tool) { return Task_Done[tool]; })) return;
     if (Background->opacity() != kNormal) return;
