@@ -21,8 +21,8 @@ Image draw(const std::vector<Handle<Node>>& nodes) {
 
 }  // namespace
 
-Photo capture(const std::vector<Handle<Node>>& nodes) {
-    textures().clear();
+Photo capture(const std::vector<Handle<Node>>& nodes, Cache cache) {
+    if (cache == Cache::Emptied) textures().clear();
     Image image = draw(nodes);
     const bool saved = image.savePng(files().writablePath(kPhotoFile));
     return {std::make_shared<Texture>(std::move(image), kPhotoFile), saved};

@@ -16,8 +16,11 @@ struct Photo {
     void share() const;
 };
 
+/// Whether a capture first lets go of every cached picture, to make room for its own.
+enum class Cache { Emptied, Kept };
+
 /// Draws the nodes, each with its own transform, into a picture of the whole design space, free of the
 /// banner's squeeze, and writes it as the game's photo file. Hide what must not show with a `ScopedHide`.
-Photo capture(const std::vector<Handle<Node>>& nodes);
+Photo capture(const std::vector<Handle<Node>>& nodes, Cache cache = Cache::Emptied);
 
 }  // namespace game

@@ -152,7 +152,7 @@ Photo Dressup_View::photograph() {
 
 void Dressup_View::Share_Action() {
     const ScopedHide buttons{Camera_Button, Menu_Button, Share_Button, Next_Button};
-    capture({this}).share();
+    capture({this}, Cache::Kept).share();
 }
 
 void Dressup_View::Tap_Sound() { audio().playEffect("main panel tap.mp3"); }

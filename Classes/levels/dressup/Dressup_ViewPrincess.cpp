@@ -127,9 +127,9 @@ void Dressup_View::Random_animation() {
     using Pair = std::vector<std::string>;
     const int draw = randomBetween(1, 21);
     if (draw % 4 == 0 || draw % 7 == 0) {
-        queueAnimations(*Girl, coinToss() ? Pair{"Idle_Left", "Idle_EB"} : Pair{"Idle_Right", "Idle"});
+        queueAnimations(*Girl, coinToss() ? Pair{"Idle_Right", "Idle"} : Pair{"Idle_Left", "Idle_EB"});
     } else {
-        queueAnimations(*Girl, coinToss() ? Pair{"Idle_EB", "Idle"} : Pair{"Idle", "Idle_EB"});
+        queueAnimations(*Girl, coinToss() ? Pair{"Idle", "Idle_EB"} : Pair{"Idle_EB", "Idle"});
     }
 }
 

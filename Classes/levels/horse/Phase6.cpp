@@ -1,5 +1,7 @@
 #include "Classes/levels/horse/Phase6.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 
@@ -18,7 +20,7 @@ Action flight(float from, float to) {
     const Action leave = moveTo(exit, between(5, 8));
     const auto tilt = static_cast<float>(randomBelow(11));
     const Action bank = rotateTo(tilt, between(5, 8));
-    return sequence(approach, together(leave, bank), place(near(from)), rotateTo(0, 0));
+    return sequence(approach, together(leave, bank), place(near(from)), rotateTo(0, 0), show());
 }
 
 Action glide(Vec2 offset) { return elasticOut(moveBy(offset, 1.0f)); }
@@ -47,8 +49,8 @@ void Phase6::buildTopBar() {
     const int top = 970 + I5_Height;
     Btn_Menu = createSprite(*this, "UI_menu.png", {55, top}, kButtonZ);
     Btn_Camera = createSprite(*this, "UI_camera.png", {155, top}, kButtonZ);
-    Btn_Next = add(Sprite::create("UI_next.png"), {.at = {717, top}, .scale = 0, .z = kButtonZ});
     photoFrame_.build(*this, PhotoFrame::kSqueezed, Frame_IsOpen, [this] { return photograph(); });
+    Btn_Next = add(Sprite::create("UI_next.png"), {.at = {717, top}, .scale = 0, .z = kButtonZ});
 }
 
 void Phase6::buildButterflies() {
@@ -156,7 +158,11 @@ void Phase6::onBackKey() {
     }
 }
 
+// Celebrates once, when every task is done; the backdrop keeps the mark.
 void Phase6::Phase_Complete() {
+    if (!std::ranges::all_of(kTools, [this](Tool tool) { return Task_Done[tool]; })) return;
+    if (Background->opacity() != kNormal) return;
+    Background->setOpacity(kMarked);
     Btn_Next->run(forever(pulse(0.95f, 1, 0.5f)));
     scheduleOnce(&Phase6::CheckedList_Open, 2.0f);
     Particle_Layers[0]->ResetParticle(true, kCentre, 0);

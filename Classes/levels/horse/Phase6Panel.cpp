@@ -20,6 +20,8 @@ constexpr int kTallFruits = 2;
 constexpr const char* kFoodLines[] = {"Delecious.mp3", "Favorite One.mp3", "Healthy.mp3", "Tasty.mp3",
                                       "Yummy.mp3"};
 
+std::string fruitPicture(int number) { return format("p6_Use_Fruit%d.png", number); }
+
 std::vector<Vec2> lastPage(const std::vector<Vec2>& full) { return {full.begin(), full.end() - 1}; }
 
 Action slidePlate(Vec2 to, const char* sound) {
@@ -58,8 +60,9 @@ void Phase6::buildSubPanel() {
 
 void Phase6::buildPlate() {
     Plate = createSprite(*this, "p6_Plate.png", kPlateWaiting, 6);
-    Plate_Fruit = Plate->add(Sprite::create());
-    Drag_Fruit = add(Sprite::create(), {.at = kParked, .z = 12});
+    const auto [width, height] = Plate->size();
+    Plate_Fruit = createSprite(*Plate, fruitPicture(1), {width / 2, height});
+    Drag_Fruit = createSprite(*this, fruitPicture(1), kParked, 12);
 }
 
 // The tools
@@ -147,7 +150,7 @@ void Phase6::Food_Thumb(MenuItem& sender) {
     Task_Done[Food] = true;
     Chosen_Fruit = sender.tag();
 
-    const std::string picture = format("p6_Use_Fruit%d.png", Chosen_Fruit);
+    const std::string picture = fruitPicture(Chosen_Fruit);
     const auto [width, height] = Plate->size();
     Drag_Fruit->setPicture(picture);
     Plate_Fruit->setPicture(picture);

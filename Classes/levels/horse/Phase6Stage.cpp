@@ -30,11 +30,11 @@ void Phase6::buildHorse() {
 }
 
 void Phase6::buildCart() {
-    Tyre_Flyer_Lower = add(Sprite::create(), {.scale = 0});
+    Tyre_Flyer_Lower = add(Sprite::create(farWheels(1)), {.at = kBrokenWheelsPlace, .scale = 0});
     Wheel_Lower = createSprite(*this, "p6_DownTyre10.png", {467, 478});
     Cart_Body = createSprite(*this, "p6_CartBody2.png", {465, 475});
     Wheel_Upper = createSprite(*this, "p6_UpTyre10.png", kBrokenWheelsPlace);
-    Tyre_Flyer_Upper = add(Sprite::create(), {.scale = 0});
+    Tyre_Flyer_Upper = add(Sprite::create(nearWheels(1)), {.at = kBrokenWheelsPlace, .scale = 0});
 }
 
 void Phase6::Cart_replace() {

@@ -294,6 +294,7 @@ void Phase6::turnOffShower() {
     unschedule(&Phase6::Shower_Tool);
     idleAfter({"Idle", "Idle_EB"});
     Water_Area->setPosition(kParked);
+    Shower_Particles->setPosition(kParked);
     Shower_Particles->stop();
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "tests/levels/dressup/DressupTest.h"
@@ -7,14 +8,17 @@ namespace {
 
 constexpr const char* kGallery = "SaveImageToGallery";
 
-/// The share of the pixels in that part of the window, given in design units, that differ between two photos.
-double difference(const Image& a, const Image& b, Rect area) {
+/// The share of the pixels in that part of the window, given in design units, that differ between two photos
+/// by more than `tolerance` in a colour channel.
+double difference(const Image& a, const Image& b, Rect area, int tolerance = 0) {
     int differing = 0;
     for (int y = 0; y < area.height; ++y) {
         for (int x = 0; x < area.width; ++x) {
             const int column = x + static_cast<int>(area.x),
                       row = a.height - 1 - y - static_cast<int>(area.y);
-            differing += a.at(column, row) != b.at(column, row);
+            const Colour one = a.at(column, row), other = b.at(column, row);
+            differing += std::max({std::abs(one.red - other.red), std::abs(one.green - other.green),
+                                   std::abs(one.blue - other.blue)}) > tolerance;
         }
     }
     return differing / static_cast<double>(area.width * area.height);
@@ -81,6 +85,36 @@ TEST_F(PhotoFrameTest, HurriedTapsLeaveNoFrameBehindAndSaveNothingEmpty) {
     EXPECT_EQ(difference(undisturbed, takePhoto(), kLeftEdge), 0)
         << "the frame that was spinning out is in it";
     EXPECT_NEAR(std::remainder(game.find("White_Frame.png")->node->rotation(), 360), 0, 0.01);
+}
+
+TEST_F(PhotoFrameTest, BackWaitsUntilThePhotoHasBeenTaken) {
+    tapAndWait("UI_camera.png", 0.1);
+    game.back();
+    game.wait(1.3);
+    game.back();
+    EXPECT_TRUE(isUp());
+    game.wait(0.2);
+    game.back();
+    EXPECT_FALSE(isUp());
+    game.wait(1.1);
+    EXPECT_EQ(game.scene(), "Dressup_View");
+}
+
+TEST_F(PhotoFrameTest, TheSharedPictureIsTheStageWithoutTheTopBar) {
+    const Image photo = takePhoto();
+    game.back();
+    finishDressing(game);
+    game.wait(5);
+    tapAndWait("UI_share.png", 0.5);
+    const Image shared = game.savedPhoto();
+
+    // The share button now stands where the camera was; either side of her crown lie the top bar's buttons.
+    // The backdrop's opacity has been marked in between, which shades it by a hair.
+    constexpr int kMarkedShade = 2;
+    for (const Rect topBar : {Rect{0, 925, 260, 99}, Rect{620, 925, 148, 99}}) {
+        EXPECT_EQ(difference(photo, shared, topBar, kMarkedShade), 0);
+    }
+    EXPECT_GT(difference(photo, shared, kSkirt), 0.5) << "she wears another dress now";
 }
 
 TEST_F(PhotoFrameTest, AFailedWriteKeepsTheOldFileAndAsksNothingOfTheGallery) {

@@ -69,22 +69,29 @@ TEST_F(HorsePanelTest, ChoosingAFruitCountsAsFeeding) {
 
 TEST_F(HorsePanelTest, HurriedTapsLeaveTheSubPanelWhollyClosedAndAbleToOpen) {
     playUpTo(Step::Food);
-    for (const double pause : {0.1, 0.15, 0.25, 0.6}) {
-        SCOPED_TRACE(pause);
-        game.tapOn(tool(4));
-        game.wait(pause);
-        game.tapOn("Dressup_SubPanel_Close.png");
-        for (const char* leaving : {"Dressup_SubPanel_Close.png", "p6_Panel_Fruit1.png"}) {
-            if (game.shows(leaving)) game.tapOn(leaving);
-        }
-        game.wait(1);
-        EXPECT_THAT(thumbnails("Fruit"), IsEmpty());
-        EXPECT_FALSE(game.shows("p6_Plate.png"));
+    for (const bool turnsPage : {false, true}) {
+        for (const double pause : {0.1, 0.15, 0.25, 0.6}) {
+            SCOPED_TRACE(testing::Message() << pause << (turnsPage ? " after a page turn" : ""));
+            game.tapOn(tool(4));
+            if (turnsPage) {
+                game.wait(0.6);
+                game.tapOn("Dressup_Prev_Button.png");
+            }
+            game.wait(pause);
+            game.tapOn("Dressup_SubPanel_Close.png");
+            for (const char* leaving :
+                 {"Dressup_SubPanel_Close.png", "p6_Panel_Fruit1.png", "p6_Panel_Fruit6.png"}) {
+                if (game.shows(leaving)) game.tapOn(leaving);
+            }
+            game.wait(1);
+            EXPECT_THAT(thumbnails("Fruit"), IsEmpty());
+            EXPECT_FALSE(game.shows("p6_Plate.png"));
 
-        open(4);
-        EXPECT_THAT(thumbnails("Fruit"), ElementsAre(1, 2, 3, 4, 5));
-        EXPECT_NEAR(game.placeOf("Dressup_SubPanel_Close.png").x, 166, 0.1);
-        closeSubPanel(game);
+            open(4);
+            EXPECT_THAT(thumbnails("Fruit"), ElementsAre(1, 2, 3, 4, 5));
+            EXPECT_NEAR(game.placeOf("Dressup_SubPanel_Close.png").x, 166, 0.1);
+            closeSubPanel(game);
+        }
     }
 }
 

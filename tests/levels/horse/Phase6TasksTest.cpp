@@ -24,8 +24,15 @@ protected:
 };
 
 TEST_F(HorseTaskTest, TheClothRubsOffTheDustUnderItAndNoOther) {
+    // Where the level checks that the cloth has been.
+    const std::vector<Vec2> checkpoints{
+        {362, 656}, {385, 663}, {413, 659}, {404, 638}, {388, 614}, {371, 626}, {366, 643}, {384, 642},
+        {535, 602}, {556, 622}, {583, 611}, {576, 583}, {557, 561}, {540, 577}, {563, 587}, {548, 586},
+        {573, 594}, {412, 411}, {441, 418}, {471, 422}, {486, 400}, {478, 369}, {468, 354}, {420, 358},
+        {411, 381}, {432, 382}, {434, 400}, {453, 396}, {445, 377}, {437, 363}, {460, 372}};
     const std::vector<Vec2> patches{{385, 640}, {560, 592}, {447, 388}};
     const auto thick = testing::Gt(200);
+    EXPECT_THAT(dustAt(checkpoints), testing::Each(thick));
     EXPECT_THAT(dustAt(patches), ElementsAre(thick, thick, thick));
 
     game.down(game.placeOf(tool(1)));

@@ -128,6 +128,8 @@ TEST_F(Phase8_CaptureTest, ATapBringsACharacterForwardAndMirrorsThem) {
     EXPECT_FLOAT_EQ(prince->scale().x, 0.9f);
     game.tap({211, 730});  // on her face
     EXPECT_EQ(princess().scale().x, 1);
+    game.tap({527, 810});  // on his face, above his body, where only the unworn coat holds him
+    EXPECT_FLOAT_EQ(prince->scale().x, -0.9f);
 }
 
 TEST_F(Phase8_CaptureTest, TheMenuButtonWorksWithThePrinceUnderIt) {

@@ -82,6 +82,22 @@ TEST_F(Character_SelectionTest, OnlyThePrinceAtTheFrontIsChosenAndHeBringsHisOwn
     }
 }
 
+TEST_F(Character_SelectionTest, APickSaysHisNameAndLeadsOnlyToHisDressingRoom) {
+    startCarousel(game);
+    game.tapOn("UI_next.png");
+    game.wait(1.1);
+    ASSERT_TRUE(game.shows("William"));
+    game.events.clear();
+    game.tap(kFrontPrince);
+    EXPECT_THAT(game.names("sound"), ElementsAre("William.mp3", "Other button.mp3"));
+    game.wait(0.3);
+    game.back();
+    game.tapOn("UI_menu.png");
+    game.wait(3);
+    EXPECT_THAT(game.names("scene"), ElementsAre("Phase7_MenDressup"));
+    EXPECT_EQ(WhichCharacter, 3);
+}
+
 TEST_F(Character_SelectionTest, ATouchBeforeTheCarouselIsBuiltDoesNothing) {
     // A story that has been told hands over 0.3 s late, without keeping taps away.
     startCarousel(game);
