@@ -93,7 +93,10 @@ void RandomPlayer::returnByTouch() {
     returnBy("touches", [this] {
         for (const Shown& shown : game_.nodes()) {
             const bool isExit = std::ranges::find(kExits, shown.name) != std::end(kExits);
-            if (isExit && game_.scene() != "LevelScreen") game_.tap(shown.box.overlap(kWindow).centre());
+            if (!isExit || game_.scene() == "LevelScreen") continue;
+            const Vec2 exit = shown.box.overlap(kWindow).centre();
+            // In the photo shoot a character over the menu button is taken up in its place: move it aside.
+            game_.scene() == "Phase8_Capture" ? game_.drag(exit, kWindow.centre()) : game_.tap(exit);
         }
     });
 }

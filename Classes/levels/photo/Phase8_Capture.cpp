@@ -57,9 +57,7 @@ void Phase8_Capture::onTouchBegan() {
     if (!isFree()) return;
     if (touched(Btn_Camera)) return takePhoto();
     if (touched(Btn_BgChange)) changeBackdrop();
-    // The way out comes first: a character can be dragged under it.
-    if (touched(Btn_Menu)) return pressExit(*Btn_Menu, &SceneLayer::redirLevel);
-    takeUp();
+    if (!takeUp() && touched(Btn_Menu)) pressExit(*Btn_Menu, &SceneLayer::redirLevel);
 }
 
 void Phase8_Capture::changeBackdrop() {

@@ -36,8 +36,8 @@ private:
     void addPrince();
     void addPrincess();
     void RandomExpression();
-    /// Takes up whoever is under the finger.
-    void takeUp();
+    /// Takes up whoever is under the finger; false if nobody is.
+    bool takeUp();
     void onTouchMoved() override;
     void onTouchEnded() override;
 

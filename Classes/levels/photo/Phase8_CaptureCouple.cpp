@@ -70,7 +70,7 @@ void Phase8_Capture::RandomExpression() {
     Princess_Skeleton->addAnimation(kTrack, "Idle", true);
 }
 
-void Phase8_Capture::takeUp() {
+bool Phase8_Capture::takeUp() {
     if (isUnder(Touch_Point, Princess_HitArea)) {
         Drag_Mode = Dragging::Princess;
         putInFront(*Princess_Layer, *Prince_Layer);
@@ -81,9 +81,10 @@ void Phase8_Capture::takeUp() {
         putInFront(*Prince_Layer, *Princess_Layer);
         mirror(*Prince_Layer);
     } else {
-        return;
+        return false;
     }
     Tap_Sound();
+    return true;
 }
 
 void Phase8_Capture::onTouchMoved() {

@@ -132,9 +132,17 @@ TEST_F(Phase8_CaptureTest, ATapBringsACharacterForwardAndMirrorsThem) {
     EXPECT_FLOAT_EQ(prince->scale().x, -0.9f);
 }
 
-TEST_F(Phase8_CaptureTest, TheMenuButtonWorksWithThePrinceUnderIt) {
+TEST_F(Phase8_CaptureTest, ACharacterOverTheMenuButtonIsTakenUpInItsPlace) {
     const auto prince = node(kPrince)->parent();
-    prince->setPosition(prince->position() + game.placeOf("UI_menu.png") - game.placeOf(kPrince));
+    const Vec2 home = prince->position();
+    prince->setPosition(home + game.placeOf("UI_menu.png") - game.placeOf(kPrince));
+    const float facing = prince->scale().x;
+    game.tapOn("UI_menu.png");
+    EXPECT_FLOAT_EQ(prince->scale().x, -facing);
+    game.wait(2);
+    EXPECT_EQ(game.scene(), "Phase8_Capture");
+
+    prince->setPosition(home);
     game.tapOn("UI_menu.png");
     game.waitForScene("LevelScreen", 2);
 }
