@@ -53,8 +53,8 @@ void LanguageSelection::Button_TouchMethod(MenuItem& item) {
     }
 }
 
-void LanguageSelection::onTouchEnded() {
-    logDebug(format("POSX*%0.2f,POSY*%0.2f", Touch_Point.x, Touch_Point.y));
+std::string LanguageSelection::touchLog() const {
+    return format("POSX*%0.2f,POSY*%0.2f", Touch_Point.x, Touch_Point.y);
 }
 
 void LanguageSelection::close() {

@@ -10,7 +10,7 @@ class LanguageSelection : public Screen<LanguageSelection> {
     void init() override;
     Handle<MenuItem> addButton(const std::string& file, Vec2 position, int tag, float scale = 1);
     void Button_TouchMethod(MenuItem& item);
-    void onTouchEnded() override;
+    std::string touchLog() const override;
     void close();
     void choose(int language);
 };

@@ -50,7 +50,11 @@ void SceneLayer::touchMoved(Vec2 point) {
 void SceneLayer::touchEnded(Vec2 point) {
     Touch_Point = fromWorld(point);
     onTouchEnded();
-    logDebug(format("Vec2(POSX*%.0f,POSY*%.0f)", Touch_Point.x, Touch_Point.y));
+    logDebug(touchLog());
+}
+
+std::string SceneLayer::touchLog() const {
+    return format("Vec2(POSX*%.0f,POSY*%.0f)", Touch_Point.x, Touch_Point.y);
 }
 
 void SceneLayer::keyReleased(Key key) {

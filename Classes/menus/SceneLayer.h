@@ -47,6 +47,8 @@ protected:
     virtual void onTouchEnded() {}
     /// Heard from 1 s after the scene is entered.
     virtual void onBackKey() {}
+    /// The debug line that each lifted touch writes.
+    virtual std::string touchLog() const;
 
     /// The latest touch, in this layer's own space.
     Vec2 Touch_Point;

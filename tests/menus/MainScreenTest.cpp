@@ -76,6 +76,20 @@ TEST_F(MainScreenTest, TheSoundSwitchesHoldForTheRunButTheClothesDoNot) {
     EXPECT_TRUE(game.shows("UI_micon.png"));
 }
 
+TEST_F(MainScreenTest, FromTheMapTheSideButtonsStillWaitForFiveSeconds) {
+    game.goToMap();
+    game.back();
+    game.waitForScene("MainScreen");  // the fade is over, so input is on
+    game.wait(3.7);
+    game.tapOn("Main_sound.png");
+    game.tapOn("UI_micon.png");
+    EXPECT_EQ(std::pair(music, effects), std::pair(1, 1));
+    game.wait(0.4);
+    game.tapOn("Main_sound.png");
+    game.tapOn("UI_micon.png");
+    EXPECT_EQ(std::pair(music, effects), std::pair(0, 0));
+}
+
 TEST_F(MainScreenTest, ShareWritesTheWholeScreenWithoutButtonsAndLocksItForThreeSeconds) {
     sitThroughIntro();
     const Vec2 play = game.placeOf("MN_playBtn.png") + Vec2{-40, 0};
