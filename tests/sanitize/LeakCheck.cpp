@@ -11,5 +11,10 @@ const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:
 
 const char* __lsan_default_options() { return "print_suppressions=0"; }
 
+// The check follows each thread's dynamic storage by guessing where it starts, and when the block that the
+// GL driver's compiler library takes happens to sit 16 bytes past a page, the guess sends it into nowhere
+// and it dies. Without the guess that storage is still found, through the heap block that holds it.
+const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 }  // extern "C"
 #pragma GCC visibility pop
