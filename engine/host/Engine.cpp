@@ -1,5 +1,7 @@
 #include "engine/host/Engine.h"
 
+#include <malloc.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -34,6 +36,13 @@ struct Engine::Services {
 namespace {
 
 Engine::Services* current = nullptr;
+
+#ifdef __GLIBC__
+// Pictures are decoded on other threads and freed on the frame loop's. In arenas of their own, the room of
+// what they decoded would be kept long after, and the game's peak memory would rise by a tenth. This has to
+// be set before the first thread starts, the GL driver's included.
+[[maybe_unused]] const int kOneArena = mallopt(M_ARENA_MAX, 1);
+#endif
 
 }  // namespace
 
