@@ -97,5 +97,19 @@ TEST_F(WardrobeTest, OpensAgainAfterADoubleTapOnCloseDuringAPageTurn) {
                 ElementsAre(thumbnailOf(kDress, 1), thumbnailOf(kDress, 2), thumbnailOf(kDress, 3)));
 }
 
+TEST_F(WardrobeTest, EarringSixteenStandsBesideTheColumnAndTakesNoTapBeyondItsTile) {
+    openCategory(game, kEarrings);
+    for (int page = 1; page < 6; ++page) tapAndWait("Dressup_Prev_Button.png", 1.1);
+    const Rect tile = game.find(thumbnailOf(kEarrings, 16)).value().box;
+    EXPECT_NEAR(tile.centre().x, 185, 0.5);
+
+    game.tap({340, tile.centre().y});  // over her arm, well right of the tile
+    game.wait(0.5);
+    EXPECT_EQ(Selected_Earring, 0);
+    game.tap(tile.centre());
+    game.wait(0.35);
+    EXPECT_EQ(Selected_Earring, 16);
+}
+
 }  // namespace
 }  // namespace game

@@ -54,8 +54,6 @@ _THUMBNAILS = [
     ("Dressup_Thumb_Earring{}.png", EARRINGS, pair_of_earrings, (144, 180), 0.9, SKY),
     ("Dressup_Thumb_Neckless{}.png", NECKLACES, necklace_laid_out, (147, 112), 0.7, MINT),
 ]
-# How far right of the panel's column the dressing room centres these thumbnails.
-_OFF_THE_PANEL = {"Dressup_Thumb_Earring16.png": 99}
 
 
 def _worn_gloves(glove):
@@ -83,9 +81,7 @@ def assets():
     for name, items, shown, (width, height), scale, colour in _THUMBNAILS:
         for number, item in enumerate(items, 1):
             art = tile(width, height, shown(item), colour, margin=11).scaled(1 / scale)
-            # The extra canvas on the right moves the tile left of the picture's centre.
-            canvas = width + 2 * _OFF_THE_PANEL.get(name.format(number), 0)
-            yield picture(name.format(number), round(canvas / scale), round(height / scale), art)
+            yield picture(name.format(number), round(width / scale), round(height / scale), art)
     for name, items, first, shown, end in _FLIGHTS:
         for number, item in enumerate(items, first):
             yield _centred_on(name.format(number), shown(item), end)
