@@ -89,16 +89,19 @@ def jar_assets():
         """A child of the jar, placed from the jar's lower left corner."""
         return picture_about(name, art, x - JAR_CANVAS[0] / 2, JAR_CANVAS[1] / 2 - y)
 
-    def flipped(name, art):
+    def flipped(art):
         """The game mirrors the liquid."""
-        return picture_about(name, art.moved(JAR_CANVAS[0] / 2 - 30, 73 - JAR_CANVAS[1] / 2).mirrored())
+        return art.moved(JAR_CANVAS[0] / 2 - 30, 73 - JAR_CANVAS[1] / 2).mirrored()
 
     yield centred_picture("Perfume_Bottle.png", *JAR_CANVAS, jar())
     yield picture_about("PerfumeBottle_Cap.png", stopper())
     yield inside("PerfumeBottle_Shadow.png", ground_shadow(3, 86, 56, 10, 0.45), 26, 8)
     for number, scent in enumerate(SCENTS, 1):
-        yield flipped(f"PerfumeBottle_Liquid_{number}.png", jar_liquid(*scent))
-        yield flipped(f"PerfumeBottle_Liquid_Less{number}.png", pouring_liquid(*scent))
+        still, pouring = flipped(jar_liquid(*scent)), flipped(pouring_liquid(*scent))
+        # One canvas for both, since they replace one another on a sprite.
+        canvas = Box.around(still.box.corners + pouring.box.corners).grown(1).centred_canvas
+        yield centred_picture(f"PerfumeBottle_Liquid_{number}.png", *canvas, still)
+        yield centred_picture(f"PerfumeBottle_Liquid_Less{number}.png", *canvas, pouring)
         yield centred_picture(f"PerfumePopup_UppperAddBottle{number}.png", 112, 112, medal(*scent))
 
 

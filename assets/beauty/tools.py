@@ -119,13 +119,25 @@ def open_towel():
 TUMBLER = path("M0,-22 L56,-22 C56,30 50,80 43,116 C40,126 20,128 0,128").symmetric()
 
 
+def straw():
+    """Striped, and bent towards her mouth."""
+    curve = path("M16,104 L24,-92 Q25,-112 8,-120 L-10,-124")
+    return group(
+        stroke(curve, ink(ROSE), 12.5),
+        stroke(curve, WHITE, 9.5),
+        stroke(curve, ROSE, 9.5, dashes="9 9"),
+    )
+
+
 def tumbler(full):
-    """It stands low on its canvas, so that it waits below her chin and not over her mouth."""
+    """It stands low on its canvas, so that it waits below her chin and not over her mouth. Its straw fills the
+    canvas above it, which is where a finger takes it."""
     inside = TUMBLER.scaled(0.9, 0.92, about=(0, -22))
     mouth = ellipse(0, -22, 56, 10)
     fizz = [bubble(x, y, r) for x, y, r in ((-20, 96, 5), (24, 34, 6), (28, 88, 4), (-14, 28, 3.5))]
     return group(
         fill(TUMBLER, lighter(SKY, 0.8), 0.92),
+        straw(),
         liquid(inside, 6, darker(WATER, 0.12), fizz) if full else None,
         glass(TUMBLER, glint("M-42,0 Q-40,56 -31,108", 10)),
         fill(mouth, "#eaf7ff"),

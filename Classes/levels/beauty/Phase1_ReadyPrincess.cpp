@@ -125,7 +125,11 @@ void Phase1_ReadyPrincess::Start_Vocal() { audio().playEffect("Let's help Emma t
 
 void Phase1_ReadyPrincess::Tap_Sound() { audio().playEffect("tap button.mp3"); }
 
-bool Phase1_ReadyPrincess::isCovered() { return isStatingScreen || isTryPopupOpen || isPerfumeOpen; }
+// A story that has been told hands over 0.3 s late, without raising its flag: until then the level is not
+// built.
+bool Phase1_ReadyPrincess::isCovered() const {
+    return !Girl || isStatingScreen || isTryPopupOpen || isPerfumeOpen;
+}
 
 void Phase1_ReadyPrincess::onTouchBegan() {
     Drag_From = Touch_Point;

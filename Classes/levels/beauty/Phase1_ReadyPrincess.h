@@ -54,7 +54,7 @@ private:
     void addRinsingThings();
     void addChecklist();
 
-    static bool isCovered();
+    bool isCovered() const;
     void offerTouchToButtons();
     void displayChar();
     void hideUI();

@@ -1,3 +1,4 @@
+#include "Classes/levels/beauty/Phase1_ReadyPrincess.h"
 #include "engine/storage/Files.h"
 #include "tests/levels/beauty/BeautyCareTest.h"
 
@@ -62,6 +63,23 @@ TEST_F(BeautyShellTest, TheChecklistTicksWhatIsDoneAndNextWaitsForTheRest) {
     game.wait(3);
     EXPECT_EQ(shown("checkList_Right.png"), 1);
     EXPECT_LT(distance(game.placeOf("checkList_Right.png"), {314, 542}), 0.01);
+    EXPECT_EQ(game.scene(), "Phase1_ReadyPrincess");
+}
+
+TEST_F(BeautyShellTest, ATouchBeforeTheLevelIsBuiltDoesNothing) {
+    // A story that has been told hands over 0.3 s late, without keeping taps away.
+    director().replaceScene(Phase1_ReadyPrincess::createScene());
+    game.step();
+    ASSERT_FALSE(isStatingScreen);
+    ASSERT_FALSE(game.shows("Girl.json"));
+    game.events.clear();
+    game.drag(placeOfTool(1), kOnHair, 2);
+    for (const Vec2 point : {Vec2{60, 952}, Vec2{160, 952}, Vec2{696, 84}}) game.tap(point);
+    game.wait(1);
+    EXPECT_TRUE(game.shows("Girl.json"));
+    EXPECT_THAT(game.names("sound"), Not(Contains("tap button.mp3")));
+    EXPECT_FALSE(game.shows(kSheet));
+    EXPECT_FALSE(game.shows(kFrame));
     EXPECT_EQ(game.scene(), "Phase1_ReadyPrincess");
 }
 
