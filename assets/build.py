@@ -13,8 +13,9 @@ import re
 import shutil
 import sys
 import tempfile
+import time
 import traceback
-from concurrent.futures import ProcessPoolExecutor, as_completed
+from concurrent.futures import FIRST_COMPLETED, ProcessPoolExecutor, wait
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent
@@ -57,23 +58,64 @@ def render(file, asset, cached):
         raise BrokenSource(f"{file}: {asset.name}: {error!r}") from None
 
 
-def render_all(files, folder, cache, pool):
-    """Fills the cache. Returns each asset's cached file by name, and how many had to be rendered."""
+class Progress:
+    """A count of the files done, on one line that is redrawn on a terminal and printed now and then in a log."""
+
+    LOG_EVERY = 10  # seconds between two lines in a log
+
+    def __init__(self, sources, stream=sys.stdout):
+        self.stream, self.live, self.shown = stream, stream.isatty(), time.monotonic()
+        self.sources, self.read, self.files, self.done = sources, 0, 0, 0
+
+    def __str__(self):
+        if self.read < self.sources:
+            return f"assets: {self.done} files done, {self.read} of {self.sources} sources read"
+        return f"assets: {self.done} of {self.files} files done"
+
+    def update(self, read=0, files=0, done=0):
+        self.read, self.files, self.done = self.read + read, self.files + files, self.done + done
+        if self.live:
+            self.stream.write(f"\r{self}\x1b[K")
+            self.stream.flush()
+        elif time.monotonic() - self.shown >= self.LOG_EVERY:
+            print(self, file=self.stream, flush=True)
+            self.shown = time.monotonic()
+
+    def close(self):
+        """Clears the line, so that what is printed next stands alone."""
+        if self.live:
+            self.stream.write("\r\x1b[K")
+            self.stream.flush()
+
+
+def render_all(files, folder, cache, pool, progress):
+    """Fills the cache. Returns each asset's cached file by name, and how many had to be rendered.
+
+    Listings and renderings are awaited together, so the count moves from the first file rendered on, while
+    the slower sources are still being listed.
+    """
     listings = {pool.submit(list_assets, file, folder): file for file in files}
-    made, makers, jobs = {}, {}, []
-    for listing in as_completed(listings):
-        file = listings[listing]
-        for asset, key in listing.result():
-            if asset.name in makers:
-                raise BrokenSource(f"{file}: {asset.name} is also made by {makers[asset.name]}")
-            makers[asset.name], made[asset.name] = file, cache / key
-            if not made[asset.name].exists():
-                jobs.append(pool.submit(render, file, asset, cache / key))
-    for done, job in enumerate(as_completed(jobs), 1):
-        job.result()
-        if done % 100 == 0:
-            print(f"assets: {done} of {len(jobs)} rendered", flush=True)
-    return made, len(jobs)
+    made, makers, jobs, rendered = {}, {}, set(), 0
+    while listings or jobs:
+        finished, _ = wait([*listings, *jobs], return_when=FIRST_COMPLETED)
+        for future in finished:
+            if future in jobs:
+                future.result()
+                jobs.remove(future)
+                rendered += 1
+                progress.update(done=1)
+                continue
+            file, assets, cached = listings.pop(future), future.result(), 0
+            for asset, key in assets:
+                if asset.name in makers:
+                    raise BrokenSource(f"{file}: {asset.name} is also made by {makers[asset.name]}")
+                makers[asset.name], made[asset.name] = file, cache / key
+                if made[asset.name].exists():
+                    cached += 1
+                else:
+                    jobs.add(pool.submit(render, file, asset, cache / key))
+            progress.update(read=1, files=len(assets), done=cached)
+    return made, rendered
 
 
 def install(made, output, prune):
@@ -100,12 +142,15 @@ def main():
     if options.only:
         files = [file for file in files if str(file.relative_to(folder)).startswith(tuple(options.only))]
 
+    progress = Progress(len(files))
     with ProcessPoolExecutor(os.cpu_count()) as pool:
         try:
-            made, rendered = render_all(files, folder, cache, pool)
+            made, rendered = render_all(files, folder, cache, pool, progress)
         except BrokenSource as broken:
             pool.shutdown(cancel_futures=True)
+            progress.close()
             sys.exit(f"broken asset source {broken}")
+    progress.close()
     install(made, options.output, prune=not options.only)
     print(f"assets: {len(made)} files, {rendered} rendered")
 

@@ -1,6 +1,7 @@
 """Runs the asset build on a tiny set of sources."""
 
 import os
+import pty
 import subprocess
 import sys
 import tempfile
@@ -31,12 +32,26 @@ class AssetBuildTest(unittest.TestCase):
     def write(self, name, content):
         (self.folder / "sources" / name).write_text(content)
 
-    def build(self, *prefixes, into="build"):
+    def build(self, *prefixes, into="build", stdout=subprocess.PIPE):
         folders = ["--sources", self.folder / "sources", "--output", self.folder / into / "assets"]
         # Python's bytecode cache would miss an edit made within the same second.
         environment = os.environ | {"PYTHONDONTWRITEBYTECODE": "1"}
         command = [sys.executable, SOURCES / "build.py", *prefixes, *folders]
-        return subprocess.run(command, capture_output=True, text=True, env=environment)
+        return subprocess.run(command, stdout=stdout, stderr=subprocess.PIPE, text=True, env=environment)
+
+    def shown_on_a_terminal(self, into):
+        """What a build prints when its output is a terminal, as the terminal receives it."""
+        screen, terminal = pty.openpty()
+        self.assertEqual(self.build(into=into, stdout=terminal).returncode, 0)
+        os.close(terminal)
+        shown = b""
+        try:
+            while chunk := os.read(screen, 4096):
+                shown += chunk
+        except OSError:  # the end of a terminal whose other side has closed reads as an error
+            pass
+        os.close(screen)
+        return shown.decode()
 
     def built(self, into="build"):
         return {file.name: file.read_bytes() for file in (self.folder / into / "assets").iterdir()}
@@ -60,6 +75,14 @@ class AssetBuildTest(unittest.TestCase):
         self.build(into="two")
         self.assertTrue(self.built("one")["dot.png"].startswith(b"\x89PNG"))
         self.assertEqual(self.built("one"), self.built("two"))
+
+    def test_on_a_terminal_the_count_is_redrawn_in_place_and_the_summary_stays(self):
+        shown = self.shown_on_a_terminal(into="terminal")
+        self.assertIn("\rassets: 2 of 2 files done", shown)
+        # Each count returns to the start of the line and clears what is left of it; only the summary ends one.
+        self.assertRegex(shown, r"\A(\rassets: [^\r\n]+\x1b\[K)+\r\x1b\[Kassets: 2 files, 2 rendered\r\n\Z")
+        self.build(into="log")
+        self.assertEqual(self.built("terminal"), self.built("log"))
 
     def test_a_file_no_longer_made_goes_in_a_whole_build_only(self):
         self.build()

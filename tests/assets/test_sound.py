@@ -1,6 +1,7 @@
 """Checks the built sounds as a decoder gives them back."""
 
 import math
+import os
 import tempfile
 import unittest
 import wave
@@ -8,6 +9,7 @@ from array import array
 from functools import cache
 from pathlib import Path
 from typing import NamedTuple
+from unittest import mock
 
 from project import BUILT
 
@@ -92,10 +94,16 @@ class SoundTest(unittest.TestCase):
         with self.assertRaisesRegex(ValueError, "E5 F5"):
             score.tune("C5:2 D5 | E5 F5 | G5:3", beats_a_bar=3)
 
-    def test_rendering_again_gives_the_same_bytes(self):
+    def test_rendering_again_gives_the_same_bytes_with_no_synth_program_to_call(self):
         one_of_each_kind = {"Wow.mp3", "Sparkle 1.mp3", "fruit cut.mp3"}
         again = [asset for asset in [*voices.assets(), *effects.assets()] if asset.name in one_of_each_kind]
         self.assertEqual(len(again), len(one_of_each_kind))
+        # The music is played by the synth's library. Its program is not installed with the game, and a copy that
+        # happens to be on the machine must not be needed.
+        trap = Path(self.enterContext(tempfile.TemporaryDirectory()), "fluidsynth")
+        trap.write_text("#!/bin/sh\nexit 1\n")
+        trap.chmod(0o755)
+        self.enterContext(mock.patch.dict(os.environ, PATH=f"{trap.parent}{os.pathsep}{os.environ['PATH']}"))
         for asset in again:
             with self.subTest(asset.name), tempfile.TemporaryDirectory() as scratch:
                 fresh = Path(scratch, asset.name)
