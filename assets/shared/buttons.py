@@ -13,7 +13,7 @@ AZURE = mix(SKY, ROYAL, 0.45)
 
 # The home screen keeps the language button's centre 63 left of the window, turned by 100 degrees
 # anticlockwise, until it flies in, and tests taps against the upright box around the turned picture. That box
-# is centred on the button, so the globe shows just inside the window edge, level with the centre, and the
+# is centred on the button, so the globe shows just inside the window edge, about level with the centre, and the
 # picture is only as large as the globe needs.
 WAIT_TURN = 100
 GLOBE_PLACE = (109, -10)  # from the centre, upright: its rim touches the window edge
