@@ -46,11 +46,10 @@ Handle<MenuItem> LanguageSelection::addButton(const std::string& file, Vec2 posi
 }
 
 void LanguageSelection::Button_TouchMethod(MenuItem& item) {
-    if (item.tag() == kCloseTag) {
-        close();
-    } else if (item.tag() != kBackgroundTag) {
+    if (item.tag() == kCloseTag) return close();
+    // Only a language button's tag is a place in the table; the background's tap does nothing.
+    if (item.tag() >= 0 && item.tag() < std::ssize(kButtons))
         choose(languageIndex(kButtons[item.tag()].code));
-    }
 }
 
 std::string LanguageSelection::touchLog() const {

@@ -1,5 +1,7 @@
 """The buttons that several scenes share."""
 
+import math
+
 from kit import *
 from shared import pictograms as sign
 from shared.widgets import button_picture, pill_button, round_button
@@ -9,14 +11,25 @@ HUSHED = mix(SILVER, VIOLET, 0.35)
 AZURE = mix(SKY, ROYAL, 0.45)
 
 
-def language_tab():
-    """The home screen keeps this picture's centre 63 left of the window, turned by 100 degrees.
+# The home screen keeps the language button's centre 63 left of the window, turned by 100 degrees
+# anticlockwise, until it flies in, and tests taps against the upright box around the turned picture. That box
+# is centred on the button, so the globe shows just inside the window edge, about level with the centre, and the
+# picture is only as large as the globe needs.
+WAIT_TURN = 100
+GLOBE_PLACE = (109, -10)  # from the centre, upright: its rim touches the window edge
+GLOBE_REACH = 46  # the rim and its shadow
 
-    So the button is drawn off centre and turned back: that pose shows it upright, above the pony and the butterfly.
-    """
-    stitches = stroke(path("M-60,-11 H0 M-60,11 H0"), CREAM, 1.8, dashes="5 5")
-    tab = group(solid(rect(-60, -17, 60, 34), ROSE, stitches, depth=4), round_button(TEAL, sign.globe()))
-    return tab.moved(114, -250).turned(100)
+
+def language_tab():
+    """The globe, turned back so that it waits upright."""
+    return round_button(TEAL, sign.globe()).moved(*GLOBE_PLACE).turned(WAIT_TURN)
+
+
+def language_tab_size():
+    """The smallest canvas about the centre that holds the turned globe."""
+    c, s = math.cos(math.radians(WAIT_TURN)), math.sin(math.radians(WAIT_TURN))
+    x, y = GLOBE_PLACE
+    return 2 * (abs(c * x - s * y) + GLOBE_REACH), 2 * (abs(s * x + c * y) + GLOBE_REACH)
 
 
 def assets():
@@ -31,7 +44,7 @@ def assets():
     yield button_picture("UI_close.png", CHERRY, sign.cross())
     yield button_picture("UI_micon.png", AZURE, sign.speaker(True))
     yield button_picture("UI_micof.png", HUSHED, sign.speaker(False))
-    yield centred_picture("UI_multi.png", 552, 412, language_tab())
+    yield centred_picture("UI_multi.png", *map(round, language_tab_size()), language_tab())
     yield button_picture("Story_Close.png", CHERRY, sign.cross(), 78)
     yield button_picture("Dressup_SubPanel_Close.png", CHERRY, sign.cross(), 72)
     for name, turn in (("Dressup_Next_Button.png", 0), ("Dressup_Prev_Button.png", 180)):

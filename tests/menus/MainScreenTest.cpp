@@ -13,6 +13,8 @@ void openLanguagePicker(Driver& game) {
     game.tapOn("UI_multi.png");
     EXPECT_FALSE(isMultiLanguagePopupOpen) << "the screen is still busy";
     game.wait(2.1);
+    game.tap({150, 650});
+    EXPECT_FALSE(isMultiLanguagePopupOpen) << "the pony's head is no part of the button";
     game.tapOn("UI_multi.png");
     EXPECT_TRUE(isMultiLanguagePopupOpen);
 }

@@ -56,8 +56,11 @@ TEST_F(OverlayTest, AStoryClosesOnItsTimerOrUnseenIfAlreadyTold) {
 TEST_F(OverlayTest, AStoryClosesByItsButtonOnceItHasArrived) {
     const auto level = enterLevel(5);
     game.wait(0.7);
+    // Before the card takes taps: where the sliding card shows the button, and where the button is tested,
+    // which is its place on the card at rest.
+    game.tapOn("Story_Close.png");
     game.tap({128, 660});
-    game.wait(1.3 - 4 * game.kFrame);
+    game.wait(1.3 - 6 * game.kFrame);
     game.tap(kCentre);
     game.tapOn("Story_Close.png");
     game.tapOn("Story_Close.png");
@@ -106,6 +109,7 @@ TEST_F(OverlayTest, AWinOffersNextAndOnlyTheFirstButtonTappedCounts) {
     EXPECT_THAT(game.names("sound"), ElementsAre("panel open.mp3", "Congratulations.mp3"));
     game.tapOn("TryAgain_Next.png");
     game.tapOn("thanks-button.png");
+    EXPECT_EQ(game.count("sound", "other button.mp3"), 1) << "the second tap finds the popup busy";
     game.waitForScene("Phase4", 1.6);
     EXPECT_EQ(RunningPhase, 4);
     EXPECT_FALSE(isTryPopupOpen);
