@@ -8,7 +8,7 @@ namespace game {
 /// director, which owns it from then on.
 class RoundFadeTransition : public TransitionScene {
 public:
-    /// The mask's colour.
+    /// The mask's colour, to which the window is cleared as well.
     static constexpr Colour kColour{84, 40, 79};
 
     RoundFadeTransition(float duration, Ptr<Scene> incoming)
@@ -19,11 +19,8 @@ public:
 
 private:
     void begin() override;
-    void advance(float seconds) override;
 
     float duration_;
-    Handle<Sprite> mask_;
-    Handle<Sprite> shutter_;
 };
 
 }  // namespace game

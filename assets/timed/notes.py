@@ -112,7 +112,8 @@ def bubble():
 
 
 def cheerful_burst():
-    rays = radial((0, WHITE), (0.3, BUTTER), (0.52, GOLD), (0.72, ORANGE), (1, CORAL))
+    """Its rays deepen early, so that the white points shown on its right can be read."""
+    rays = radial((0, WHITE), (0.28, BUTTER), (0.46, GOLD), (0.62, ORANGE), (0.9, CORAL))
     return group(
         fill(star(0, 0, 200, 16, 0.84, 0.5), rays),
         stroke(star(0, 0, 200, 16, 0.84, 0.5), BUTTER, 5),

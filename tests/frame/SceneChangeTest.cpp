@@ -35,8 +35,9 @@ protected:
     Handle<Stage> first;
 };
 
-TEST_F(SceneChangeTest, TheIrisClosesWhollySwapsAndOpensWithInputOffMeanwhile) {
+TEST_F(SceneChangeTest, TheIrisClosesToAHoleSwapsAndOpensWithInputOffMeanwhile) {
     const Image before = game.screen();
+    const Colour oldCentre = game.pixelAt(kCentre);
     first->Touch_Disable();
     fadeToMapPicture();
     director().advance(0);
@@ -44,9 +45,11 @@ TEST_F(SceneChangeTest, TheIrisClosesWhollySwapsAndOpensWithInputOffMeanwhile) {
 
     game.wait(0.5 - game.kFrame);
     EXPECT_TRUE(game.shows("Splash.png") && !game.shows("LevelScreen_bg.png"));
+    EXPECT_EQ(game.pixelAt(kCentre), oldCentre) << "the outgoing scene shows through the closed iris";
     game.step();
     EXPECT_TRUE(!game.shows("Splash.png") && game.shows("LevelScreen_bg.png"));
-    EXPECT_THAT(game.screen().pixels, testing::Each(LooksLike(84, 40, 79)));
+    const Colour newCentre = game.pixelAt(kCentre);
+    EXPECT_THAT(game.pixelAt({4, 4}), LooksLike(84, 40, 79)) << "the closed iris covers the corners";
 
     game.tap(kCentre);
     game.wait(0.5 - 2 * game.kFrame);
@@ -55,6 +58,7 @@ TEST_F(SceneChangeTest, TheIrisClosesWhollySwapsAndOpensWithInputOffMeanwhile) {
     game.tap(kCentre);
     EXPECT_EQ(game.layer<Stage>()->heard, 1);
     EXPECT_FALSE(first);
+    EXPECT_EQ(game.pixelAt(kCentre), newCentre) << "the incoming scene showed through the closed iris";
 }
 
 TEST_F(SceneChangeTest, ALeavingSceneAnimatesButCanDoNothingElse) {

@@ -8,8 +8,7 @@ constexpr int kCheckpointStep = 15;
 constexpr int kWrongTapsAllowed = 2;
 constexpr float kCountdownLength = 2.88f;
 constexpr Colour kScoreColour{32, 81, 30};
-// The points are white, and would otherwise be lost on the pale room.
-constexpr Outline kPointsEdge{{84, 40, 79}, 3};
+constexpr Colour kPointsColour{255, 255, 255};
 
 Placement onTopBar(Vec2 position) { return {.at = position, .scale = upright(), .z = 100}; }
 
@@ -23,7 +22,7 @@ void Phase2_Music::init() {
     Background = createSprite(*this, "Phase2_Background.png", kCentre);
     Blast = add(Sprite::create("Phase2_Blast.png"), {.at = kParked, .scale = upright(0.7f)});
     addTopBar();
-    Points_Label = add(Label::create("+", scoreStyle(45, {}, kPointsEdge)), {.at = kParked, .z = 100});
+    Points_Label = add(Label::create("+", scoreStyle(45, kPointsColour)), {.at = kParked, .z = 100});
     addStoryPanel(100, scaleY);
 }
 
@@ -54,7 +53,7 @@ void Phase2_Music::View_Start() {
 void Phase2_Music::onTouchBegan() {
     if (isCovered()) return;
     for (int lane = 0; lane < kLaneCount; ++lane) {
-        if (!touched(Bubble[lane])) continue;
+        if (!touched(Bubble[lane]) || !carriesNote(lane)) continue;
         popBubble(lane);
         break;
     }

@@ -41,6 +41,9 @@ private:
     // Phase2_MusicBubbles.cpp: the bubbles and the score. Lanes count from 0.
     void createBubble();
     void launchBubble(int lane);
+    /// A bubble waits below the window until its first launch gives it a note. A tall banner can squeeze
+    /// the scene so far that the waiting bubbles come into the window; until then they take no tap.
+    bool carriesNote(int lane) const;
     void missBubble(int lane);
     void popBubble(int lane);
     void addToScore(int points);

@@ -8,6 +8,7 @@ constexpr float kTopY = 1224;
 
 constexpr int kWrongNote = 0;
 constexpr int kNoteCount = 6;
+constexpr int kNoNoteYet = -1;
 /// By note: what a tap gains and a miss costs. Letting the wrong one go is free.
 constexpr int kPoints[kNoteCount + 1] = {0, 1, 1, 2, 2, 3, 3};
 constexpr int kWrongTapPoints = -5;
@@ -23,8 +24,8 @@ int drawNote(int wrongOneIn) {
     return wrongOneIn > 0 && randomBelow(wrongOneIn) == 1 ? kWrongNote : note;
 }
 
+/// An earlier tap's timer may still be running on the node; it parks the node when it ends.
 void showBriefly(Node& node, Vec2 position, float seconds) {
-    node.stopActions();
     node.setPosition(position);
     node.run(sequence(wait(seconds), place(kParked)));
 }
@@ -45,7 +46,7 @@ const Phase2_Music::Lane Phase2_Music::kLanes[] = {
 void Phase2_Music::createBubble() {
     for (int lane = 0; lane < kLaneCount; ++lane) {
         Bubble[lane] = add(Sprite::create("Phase2_Bubble.png"),
-                           {.at = {kLanes[lane].Column_X, kStartY}, .scale = upright()});
+                           {.at = {kLanes[lane].Column_X, kStartY}, .scale = upright(), .tag = kNoNoteYet});
         Note[lane] = Bubble[lane]->add(Sprite::create(), {.at = {132, 132}, .z = -1});
         Note_Copy[lane] =
             add(Sprite::create("Phase2_Music_Note_(6).png"), {.at = kParked, .scale = upright()});
@@ -70,6 +71,11 @@ void Phase2_Music::launchBubble(int lane) {
     Background->run(sequence(wait(0.5f), call(this, path.launchNext)));
 }
 
+bool Phase2_Music::carriesNote(int lane) const {
+    const int note = Bubble[lane]->tag();
+    return note >= kWrongNote && note <= kNoteCount;
+}
+
 void Phase2_Music::missBubble(int lane) {
     const bool wasTapped = Bubble[lane]->scale().x <= 0;
     if (!wasTapped && !isDecided()) addToScore(-kPoints[Bubble[lane]->tag()]);
@@ -88,6 +94,7 @@ void Phase2_Music::popBubble(int lane) {
     const Vec2 position = bubble.position();
     Points_Label->setText(format("%+d", points));
     Blast->setPicture(isWrong ? "Phase2_Blast.png" : "P2_YellowBlast.png");
+    Points_Label->stopActions();
     showBriefly(*Points_Label, position + Vec2{100, 0}, 0.5f);
     showBriefly(*Blast, position, 0.3f);
     showBriefly(*Note_Copy[lane], position, 0.3f);

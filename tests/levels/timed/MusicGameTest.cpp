@@ -31,6 +31,20 @@ protected:
         game.wait(0.35);
         return change;
     }
+
+    /// The notes that rise in their bubbles well inside the window, once there are `count`.
+    std::vector<Shown> risingNotes(std::size_t count) {
+        std::vector<Shown> notes;
+        game.waitUntil([&] {
+            notes = matching(game, "Phase2_Music_Note?.png");
+            std::erase_if(notes, [](const Shown& note) {
+                const bool isInBubble = dynamic_cast<Sprite*>(note.node->parent()) != nullptr;
+                return !isInBubble || !Rect{20, 60, 728, 800}.contains(note.box.centre());
+            });
+            return notes.size() >= count;
+        });
+        return notes;
+    }
 };
 
 TEST_F(MusicGameTest, ATapScoresItsNoteOnceAndShowsItForAMoment) {
@@ -46,6 +60,41 @@ TEST_F(MusicGameTest, ATapScoresItsNoteOnceAndShowsItForAMoment) {
     game.wait(0.5);
     EXPECT_FALSE(game.shows(format("+%d", points)));
     EXPECT_FALSE(game.shows("P2_YellowBlast.png"));
+}
+
+TEST_F(MusicGameTest, ALaterTapMovesTheBurstButLeavesItsEarlierTimerRunning) {
+    const std::vector<Shown> notes = risingNotes(2);
+    game.tap(notes[0].box.centre());
+    game.wait(0.2);
+    const std::optional<Shown> second = game.find(notes[1].name);
+    ASSERT_TRUE(second && second->node == notes[1].node);
+    const std::string points = format("+%d", pointsOf(second->node->parent()->tag()));
+    game.tap(second->box.centre());
+    game.wait(0.15);
+    EXPECT_FALSE(game.shows("P2_YellowBlast.png")) << "parked by the first tap's timer";
+    game.wait(0.25);
+    EXPECT_TRUE(game.shows(points)) << "the points start their time again";
+    game.wait(0.15);
+    EXPECT_FALSE(game.shows(points));
+}
+
+TEST_F(MusicGameTest, ABubbleThatWaitsForItsFirstNoteTakesNoTap) {
+    game.native("ScaleMyView", "9");  // a banner so tall that the bubbles waiting below come into the window
+    game.wait(0.5);
+    const std::vector<Shown> bubbles = matching(game, "Phase2_Bubble.png");
+    const auto isRising = [](const Shown& bubble) { return bubble.node->hasActions(); };
+    const auto waiting = std::ranges::find_if(bubbles, [&](const Shown& each) {
+        const auto coversIt = [&](const Shown& other) {
+            return isRising(other) && other.box.contains(each.box.centre());
+        };
+        return !isRising(each) && std::ranges::none_of(bubbles, coversIt);
+    });
+    ASSERT_NE(waiting, bubbles.end());
+    forgetEvents(game);
+    game.tap(waiting->box.centre());
+    EXPECT_THAT(game.names("sound"), IsEmpty());
+    EXPECT_TRUE(game.shows("00"));
+    EXPECT_EQ(waiting->node->scale().x, 1);
 }
 
 TEST_F(MusicGameTest, AMissCostsItsPointsUntilThePlayHasEnded) {
