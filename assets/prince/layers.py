@@ -18,9 +18,10 @@ CROWN = 450, 945
 COAT_BACK = 439, 515
 COAT_FRONT = 439, 517
 
-# Where he stands in that layer, and how big. The photo shoot mirrors the layer about x = 384, which is then
-# the middle of his outline, elbow included, so he turns on the spot; and he is eye to eye with Emma.
-SOLES = 400, 10
+# Where he stands in that layer, and how big. A picture's size is the box that a tap is tested against, and
+# its centre is the part's place, so he stands with the middle of his outline, elbow included, on his body's
+# place: his body's box then hugs him. He is eye to eye with Emma.
+SOLES = 444, 10
 SIZE = 0.95
 
 
@@ -37,9 +38,11 @@ def numbered(pattern, drawings):
 
 
 def portrait(number, who):
-    """For the carousel, which puts his shadow 187 from the left and 20 from the bottom."""
+    """For the carousel, which puts his shadow 187 from the left and 20 from the bottom. His elbow reaches
+    further to the left than his hand to the right, so the canvas ends at his hand: beyond it lies the prince
+    beside him, whom a tap there must not choose."""
     return picture(
-        f"charecter_selection_char{number}.png", 374, 960, prince(who, "Normal").at(187, 946, 0.96)
+        f"charecter_selection_char{number}.png", 338, 960, prince(who, "Normal").at(187, 946, 0.96)
     )
 
 

@@ -20,9 +20,8 @@ void Checklist::build(SceneLayer& scene, Setup setup) {
     Checklist_Layer = scene.add(Layer::create(), {.at = kParked, .z = setup_.z});
     Checklist_Dim = createSprite(*Checklist_Layer, kDimmer, kCentre);
     if (setup_.swallowsTaps) {
-        // Clear, or the room would be dimmed twice over and all but vanish.
-        Checklist_Layer->add(Menu::create(), {.at = kCentre})
-            ->add(MenuItem::create(kDimmer), {.tag = 1000, .opacity = 0});
+        // A second coat of the dimmer, which takes every tap that would reach the room beneath.
+        Checklist_Layer->add(Menu::create(), {.at = kCentre})->add(MenuItem::create(kDimmer), {.tag = 1000});
     }
     Checklist_Sheet =
         Checklist_Layer->add(Sprite::create(setup_.sheet), {.at = kCentre, .scale = setup_.sheetScale});

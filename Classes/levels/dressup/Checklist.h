@@ -28,7 +28,7 @@ public:
         Scale tickScale = 1;
         /// With 0 it is gone at once.
         float slideOutSeconds = 0;
-        /// Whether the dimmer keeps taps from all that lies below it.
+        /// Whether a second coat of the dimmer, over the first, keeps taps from all that lies below it.
         bool swallowsTaps = false;
         /// Played as the sheet leaves, besides the panel's own sound.
         std::string closingSound = {};

@@ -116,7 +116,9 @@ TEST_F(Phase8_CaptureTest, LevelSevenLeadsHereAndTheMenuBackToTheMap) {
 
 TEST_F(Phase8_CaptureTest, ATapBringsACharacterForwardAndMirrorsThem) {
     const auto prince = node(kPrince)->parent();
+    game.tap({720, 600});  // beside his hand, where nothing of him shows
     EXPECT_TRUE(princessIsInFront());
+    EXPECT_FLOAT_EQ(prince->scale().x, 0.9f);
     game.tap({560, 600});
     EXPECT_FALSE(princessIsInFront());
     EXPECT_FLOAT_EQ(prince->scale().x, -0.9f);

@@ -69,7 +69,7 @@ TEST_F(Character_SelectionTest, OnlyThePrinceAtTheFrontIsChosenAndHeBringsHisOwn
         SelectedCrown = SelectedCoat = 3;
         startCarousel(game);
         game.tap({130, 500});
-        game.tap({620, 500});
+        game.tap({537, 500});  // on the prince at the right, just beside the one at the front
         game.wait(1.5);
         ASSERT_EQ(game.scene(), "Character_Selection");
 

@@ -152,18 +152,36 @@ TEST_F(Phase7_MenDressupTest, TheChecklistTicksWhatWasPickedAndOpensByItselfWhen
     game.wait(2);
     EXPECT_EQ(game.count("sound", "Right Sign.mp3"), 1);
     EXPECT_EQ(game.placeOf("checkList_Right.png"), Vec2(331, 359));
-    game.tapOn(kKnob);
+    EXPECT_EQ(std::ranges::count_if(game.nodes(),
+                                    [](const auto& shown) {
+                                        return shown.name == "checklist_black-back.png" &&
+                                               shown.opacity == 255;
+                                    }),
+              2)
+        << "the room is dimmed twice over";
     game.tapOn("UI_next.png");
     game.back();
     game.wait(2.1);
-    EXPECT_EQ(crownManage, 0);
-    ASSERT_EQ(game.scene(), "Phase7_MenDressup");
+    ASSERT_EQ(game.scene(), "Phase7_MenDressup") << "the sheet keeps taps from the room";
 
     game.events.clear();
     for (const Garment garment : {kPrinceShirt, kPrincePent, kPrinceShoes}) wear(game, garment, 1);
     game.wait(1);
     EXPECT_FALSE(game.shows("MenDressup_Check_List.png"));
     wear(game, kPrinceCoat, 1);
+
+    // A finger already on the slider when the sheet comes in by itself keeps dragging it.
+    const Vec2 knob = game.placeOf(kKnob);
+    game.down(knob);
+    game.wait(0.3);
+    ASSERT_EQ(game.count("sound", "panel open.mp3"), 1);
+    const float hue = coatManage;
+    game.move(knob - Vec2{0, 200});
+    game.up(knob - Vec2{0, 200});
+    EXPECT_LT(game.placeOf(kKnob).y, knob.y - 150);
+    EXPECT_EQ(coatManage, hue);
+    EXPECT_EQ(hueOf("Phase7_ClothUp1.png"), hue);
+
     game.wait(3);
     EXPECT_EQ(game.count("sound", "Right Sign.mp3"), 5);
 }
