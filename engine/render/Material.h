@@ -20,7 +20,7 @@ enum class Blend {
 /// and the sampler `u_texture`. The renderer owns all programs.
 class Program {
 public:
-    explicit Program(const std::string& fragmentSource);
+    explicit Program(std::string fragmentSource);
     Program(const Program&) = delete;
     ~Program();
 
@@ -29,8 +29,14 @@ public:
     /// Nine floats in storage order.
     void setUniform(const char* name, const std::array<std::array<float, 3>, 3>& matrix) const;
 
+    /// Whether the current GL context holds it. A new context holds nothing that was built in an earlier one.
+    bool exists() const;
+    /// Builds it again in a new context. The old one went with the old context, so there is nothing to free.
+    void build();
+
 private:
-    unsigned id_;
+    std::string fragmentSource_;
+    unsigned id_ = 0;
 };
 
 /// One node's use of a program: `setUniforms` runs each time the node is drawn.

@@ -1,5 +1,7 @@
 #include <GLES2/gl2.h>
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 
@@ -28,9 +30,12 @@ void attach(GLuint program, GLenum stage, const char* source) {
 
 }  // namespace
 
-Program::Program(const std::string& fragmentSource) : id_(glCreateProgram()) {
+Program::Program(std::string fragmentSource) : fragmentSource_(std::move(fragmentSource)) { build(); }
+
+void Program::build() {
+    id_ = glCreateProgram();
     attach(id_, GL_VERTEX_SHADER, kVertexSource);
-    attach(id_, GL_FRAGMENT_SHADER, fragmentSource.c_str());
+    attach(id_, GL_FRAGMENT_SHADER, fragmentSource_.c_str());
     glBindAttribLocation(id_, 0, "a_position");
     glBindAttribLocation(id_, 1, "a_texCoord");
     glBindAttribLocation(id_, 2, "a_colour");
@@ -46,6 +51,8 @@ Program::Program(const std::string& fragmentSource) : id_(glCreateProgram()) {
 }
 
 Program::~Program() { glDeleteProgram(id_); }
+
+bool Program::exists() const { return glIsProgram(id_) == GL_TRUE; }
 
 void Program::use() const { glUseProgram(id_); }
 

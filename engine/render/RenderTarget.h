@@ -24,12 +24,11 @@ public:
 
     explicit RenderTarget(Size size = {1, 1});
     static Ptr<RenderTarget> create(Size size) { return std::make_shared<RenderTarget>(size); }
-    ~RenderTarget() override;
 
-    [[nodiscard]] Drawing bind() const { return Drawing{{framebuffer_, size(), size()}}; }
+    [[nodiscard]] Drawing bind() const { return Drawing{{canvas_->framebuffer(), size(), size()}}; }
 
 private:
-    unsigned framebuffer_ = 0;
+    Ptr<Texture> canvas_;
 };
 
 }  // namespace engine

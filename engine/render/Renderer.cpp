@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -47,8 +48,41 @@ Renderer::Pass::Pass(const Surface& surface) : previous_(renderer().surface_) {
 Renderer::Pass::~Pass() { renderer().switchTo(previous_); }
 
 Renderer::Renderer() : tinted_(program("tinted", kTintedSource)), plain_(program("plain", kPlainSource)) {
+    setUpContext();
+}
+
+void Renderer::setUpContext() {
     for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
     glDisable(GL_DITHER);
+}
+
+void Renderer::keepContents() {
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    for (Texture* texture : Texture::uploaded()) {
+        const Size size = texture->size();
+        if (texture->hasFile() || size.width < 1 || size.height < 1) continue;
+        const Pass reading{{reader, size, size}};
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->glName(), 0);
+        texture->keep(readPixels());
+    }
+    glDeleteFramebuffers(1, &reader);
+}
+
+bool Renderer::adoptContext() {
+    // A new context holds nothing built in another, unless it shares the other's objects and so needs
+    // nothing.
+    const bool isNew = !plain_.exists();
+    const std::vector<Texture*> held = Texture::uploaded();
+    for (Texture* texture : held) isNew ? texture->forgetContext() : texture->dropKept();
+    if (!isNew) return false;
+
+    for (auto& [name, built] : programs_) built.build();
+    setUpContext();
+    for (Texture* texture : held) {
+        if (texture->hasFile()) textures().decodeAhead(*texture);
+    }
+    return true;
 }
 
 const Program& Renderer::program(const std::string& name, const std::string& fragmentSource) {

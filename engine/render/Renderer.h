@@ -62,7 +62,19 @@ public:
     const Program& program(const std::string& name, const std::string& fragmentSource);
     int drawCalls() const { return drawCalls_; }
 
+    // A host may lose its GL context while the game is in the background, and with it all that was built.
+
+    /// Copies to memory the pictures that exist only in the context: those drawn into or made in memory. A
+    /// host that may lose its context calls it as the game goes to the background, while the context still
+    /// lives.
+    void keepContents();
+    /// Takes the context that is current now. If it is a new one, every program is built again in it and
+    /// every texture is uploaded again when next drawn, from its copy or its file. Either way the copies are
+    /// let go. True if the context was new.
+    bool adoptContext();
+
 private:
+    void setUpContext();
     void switchTo(const Surface& surface);
     void flush();
     void applyMaterial();

@@ -10,29 +10,45 @@
 #include "engine/storage/Files.h"
 
 namespace engine {
+namespace {
+
+// Those that the current context holds are linked through their own members, which costs no allocation.
+Texture* firstInContext = nullptr;
+
+}  // namespace
 
 std::optional<Image>& EncodedImage::decoded() {
-    std::call_once(once_, [this] { image_ = Image::decode(std::exchange(bytes_, {})); });
+    std::call_once(once_, [this] {
+        if (!image_) image_ = Image::decode(std::exchange(bytes_, {}));
+    });
     return image_;
 }
 
 Texture::Texture(std::string name, Size size, std::shared_ptr<EncodedImage> source)
-    : name_(std::move(name)), size_(size), source_(std::move(source)) {}
+    : name_(std::move(name)), size_(size), source_(std::move(source)), hasFile_(true) {}
 
 Texture::Texture(Image image, std::string name)
     : name_(std::move(name)),
       size_{static_cast<float>(image.width), static_cast<float>(image.height)},
       pending_(std::move(image)) {}
 
-Texture::Texture(Size size) : size_(size), content_(Rect::of(size)) {}
+Texture::Texture(Size size) : size_(size), content_(Rect::of(size)), isCanvas_(true) {}
 
 Texture::~Texture() {
-    if (glName_) glDeleteTextures(1, &glName_);
+    if (!glName_) return;
+    glDeleteTextures(1, &glName_);
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    leaveContext();
 }
 
 unsigned Texture::glName() {
     upload();
     return glName_;
+}
+
+unsigned Texture::framebuffer() {
+    upload();
+    return framebuffer_;
 }
 
 Rect Texture::content() {
@@ -47,13 +63,36 @@ bool Texture::isOpaque() {
 
 void Texture::setShrunk(bool shrunk) {
     if (shrunk == std::exchange(shrunk_, shrunk)) return;
-    // Without this extension, only a picture whose sides are powers of two can have mipmaps.
-    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (extensions.find("GL_OES_texture_npot") == std::string_view::npos) return;
+    if (glName_) {
+        applyFilter();
+    } else {
+        upload();  // which applies it
+    }
+}
 
-    glBindTexture(GL_TEXTURE_2D, glName());
-    if (!std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+std::vector<Texture*> Texture::uploaded() {
+    std::vector<Texture*> all;
+    for (Texture* each = firstInContext; each; each = each->nextInContext_) all.push_back(each);
+    return all;
+}
+
+void Texture::enterContext() {
+    previousInContext_ = nullptr;
+    nextInContext_ = std::exchange(firstInContext, this);
+    if (nextInContext_) nextInContext_->previousInContext_ = this;
+}
+
+void Texture::leaveContext() {
+    (previousInContext_ ? previousInContext_->nextInContext_ : firstInContext) = nextInContext_;
+    if (nextInContext_) nextInContext_->previousInContext_ = previousInContext_;
+}
+
+void Texture::forgetContext() {
+    leaveContext();
+    glName_ = 0;
+    framebuffer_ = 0;
+    hasMipmaps_ = false;
+    if (hasFile_) source_ = std::make_shared<EncodedImage>(files().read(name_).value_or(""));
 }
 
 void Texture::upload() {
@@ -63,7 +102,7 @@ void Texture::upload() {
         image = std::move(source->decoded());
         if (!image) files().reportBad(name_, "is damaged");
     }
-    if (image) measure(*image);
+    if (image && !isCanvas_) measure(*image);
 
     glGenTextures(1, &glName_);
     glBindTexture(GL_TEXTURE_2D, glName_);
@@ -73,9 +112,37 @@ void Texture::upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(size_.width), static_cast<int>(size_.height), 0,
                  GL_RGBA, GL_UNSIGNED_BYTE, image ? image->pixels.data() : nullptr);
+    if (shrunk_) applyFilter();
+    if (isCanvas_) attachFramebuffer(!image);
+    enterContext();
+}
+
+void Texture::attachFramebuffer(bool clear) {
+    // Whatever is being drawn goes on where it was.
+    GLint drawing = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glName_, 0);
+    if (clear) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, drawing);
+}
+
+void Texture::applyFilter() {
+    // Without this extension, only a picture whose sides are powers of two can have mipmaps.
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (extensions.find("GL_OES_texture_npot") == std::string_view::npos) return;
+
+    glBindTexture(GL_TEXTURE_2D, glName_);
+    if (shrunk_ && !std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 void Texture::measure(const Image& image) {
+    content_ = {};
     const auto inked = [](Colour pixel) { return pixel.alpha != 0; };
     for (int y = 0; y < image.height; ++y) {
         const std::span row{image.pixels.data() + y * image.width, static_cast<std::size_t>(image.width)};

@@ -51,7 +51,10 @@ std::shared_ptr<Texture> TextureCache::read(const std::string& file) {
     }
     // The JPEG decoder would fill in what is cut off, so the end mark is looked for here.
     std::optional<Image> image = bytes->ends_with("\xff\xd9") ? Image::decode(*bytes) : std::nullopt;
-    if (image) return std::make_shared<Texture>(std::move(*image), file);
+    if (image) {
+        const Size size{static_cast<float>(image->width), static_cast<float>(image->height)};
+        return std::make_shared<Texture>(file, size, std::make_shared<EncodedImage>(std::move(*image)));
+    }
     files().reportBad(file, "is not a whole picture");
     return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include "Classes/frame/GameApplication.h"
 #include "engine/host/Engine.h"
+#include "engine/render/Renderer.h"
 #include "hosts/jni/Java.h"
 #include "hosts/jni/JavaHost.h"
 
@@ -24,9 +25,16 @@ struct Launched {
 Application* application = nullptr;
 // Never deleted: the process ends on a thread that has no GL context to free anything in.
 Launched* launched = nullptr;
+// In the background the host may lose its context and come back with a new one.
+bool contextMayBeNew = false;
 
 void resize(jint width, jint height) {
     director().view->frameSize = {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void adoptContext() {
+    renderer().adoptContext();
+    contextMayBeNew = false;
 }
 
 }  // namespace
@@ -48,7 +56,10 @@ JNIEXPORT jintArray Java_com_zirvel_druvane_GameRenderer_glAttributes(JNIEnv* ja
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_surfaceCreated(JNIEnv* java, jclass, jint width,
                                                                    jint height) {
-    if (launched) return resize(width, height);
+    if (launched) {
+        adoptContext();
+        return resize(width, height);
+    }
     try {
         launched = new Launched{*java};
     } catch (const std::exception& failure) {
@@ -65,12 +76,17 @@ JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_surfaceCreated(JNIEnv* java,
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_frame(JNIEnv*, jclass, jfloat seconds) {
     if (!launched) return;
+    // A host that kept its context need not say so, and then the copies are let go here.
+    if (contextMayBeNew) adoptContext();
     director().advance(seconds);
     director().draw();
 }
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_pause(JNIEnv*, jclass) {
-    if (launched) application->enterBackground();
+    if (!launched) return;
+    application->enterBackground();
+    renderer().keepContents();
+    contextMayBeNew = true;
 }
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_resume(JNIEnv*, jclass) {

@@ -17,13 +17,15 @@ public final class GameRenderer {
 
     /**
      * The first call launches the game, or throws IllegalStateException if there is no asset folder. Later
-     * ones report a new size. The context must be kept from one surface to the next.
+     * ones report a new size, and may come with a new context: the game then builds all it draws with again,
+     * and loses nothing that it had drawn.
      */
     public static native void surfaceCreated(int width, int height);
 
     /** Advances the game and draws it. The host calls it sixty times a second. */
     public static native void frame(float seconds);
 
+    /** With the context still current, for it may be lost in the background. */
     public static native void pause();
     public static native void resume();
 

@@ -132,6 +132,48 @@ final class Scenarios {
         expectCalls();
     }
 
+    static void survivesALostContext() {
+        openHomeScreen();
+        tap(675, 511); // Play
+        play(2);
+        tap(128, 659); // the map's story
+        play(3);
+        tap(626, 558); // level 6
+        play(3);
+        tap(128, 670); // the level's story
+        play(3);
+        expect(Calls.take().contains("sendScreen(ZKVD : HorseView)"), "the horse level");
+
+        // The cloth rubs the dust off the cart's left, and leaves its right.
+        int[] dusty = frameNow();
+        GameRenderer.touchDown(across(87), down(756));
+        for (int i = 0; i < 20; ++i) {
+            GameRenderer.touchMove(across(385 + (i % 2 == 0 ? -8 : 8)), down(534));
+            GameRenderer.frame(0.05f);
+        }
+        GameRenderer.touchUp(across(385), down(534));
+        play(1);
+        int[] before = frameNow();
+        int wiped = at(385, 614);
+        int untouched = at(560, 576);
+        expect(before[wiped] != dusty[wiped] && before[untouched] == dusty[untouched], "half the dust wiped");
+
+        GameRenderer.pause();
+        expect(Surface.renew(), "a new context");
+        GameRenderer.surfaceCreated(WIDTH, HEIGHT);
+        GameRenderer.resume();
+        int[] after = frameNow();
+        int largest = 0;
+        int differing = 0;
+        for (int i = 0; i < after.length; ++i) {
+            int difference = largestChannelDifference(before[i], after[i]);
+            largest = Math.max(largest, difference);
+            if (difference > 0) ++differing;
+        }
+        System.out.println("after the new context: " + differing + " pixels differ, by at most " + largest);
+        expect(largest <= 2, "the same picture as before the context was lost");
+    }
+
     /** An exception left pending would be thrown here, when the native method returns. */
     static void missingAndFailingMethods() {
         GameRenderer.surfaceCreated(WIDTH, HEIGHT);
@@ -155,12 +197,33 @@ final class Scenarios {
 
     /** Takes the game's design units. */
     private static void tap(float x, float y) {
-        float across = x / 768 * WIDTH;
-        float down = (1 - y / 1024) * HEIGHT;
-        GameRenderer.touchDown(across, down);
-        GameRenderer.touchMove(across + 1, down);
-        GameRenderer.touchUp(across + 1, down);
+        GameRenderer.touchDown(across(x), down(y));
+        GameRenderer.touchMove(across(x) + 1, down(y));
+        GameRenderer.touchUp(across(x) + 1, down(y));
         play(0.05f);
+    }
+
+    // From design units to the surface's pixels, from its top left.
+    private static float across(float x) { return x / 768 * WIDTH; }
+    private static float down(float y) { return (1 - y / 1024) * HEIGHT; }
+
+    /** Where a point in design units is in {@link Surface#pixels}. */
+    private static int at(float x, float y) {
+        return Math.round(y / 1024 * HEIGHT) * WIDTH + Math.round(across(x));
+    }
+
+    /** Draws a frame without advancing the game, and reads it. */
+    private static int[] frameNow() {
+        GameRenderer.frame(0);
+        return Surface.pixels();
+    }
+
+    private static int largestChannelDifference(int one, int other) {
+        int largest = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            largest = Math.max(largest, Math.abs((one >> shift & 0xff) - (other >> shift & 0xff)));
+        }
+        return largest;
     }
 
     private static boolean isPlain(int row) {
