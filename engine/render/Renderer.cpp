@@ -57,6 +57,10 @@ void Renderer::setUpContext() {
 }
 
 void Renderer::keepContents() {
+    Texture::keepCopiesOnUpload(true);
+    // A context holds the programs if it holds anything of the game's.
+    if (!plain_.exists()) return;
+
     GLuint reader = 0;
     glGenFramebuffers(1, &reader);
     for (Texture* texture : Texture::uploaded()) {
@@ -72,17 +76,21 @@ void Renderer::keepContents() {
 bool Renderer::adoptContext() {
     // A new context holds nothing built in another, unless it shares the other's objects and so needs
     // nothing.
-    const bool isNew = !plain_.exists();
-    const std::vector<Texture*> held = Texture::uploaded();
-    for (Texture* texture : held) isNew ? texture->forgetContext() : texture->dropKept();
-    if (!isNew) return false;
+    if (plain_.exists()) return false;
 
+    const std::vector<Texture*> held = Texture::uploaded();
+    for (Texture* texture : held) texture->forgetContext();
     for (auto& [name, built] : programs_) built.build();
     setUpContext();
     for (Texture* texture : held) {
         if (texture->hasFile()) textures().decodeAhead(*texture);
     }
     return true;
+}
+
+void Renderer::letGoOfCopies() {
+    Texture::keepCopiesOnUpload(false);
+    for (Texture* texture : Texture::uploaded()) texture->dropKept();
 }
 
 const Program& Renderer::program(const std::string& name, const std::string& fragmentSource) {

@@ -65,13 +65,15 @@ public:
     // A host may lose its GL context while the game is in the background, and with it all that was built.
 
     /// Copies to memory the pictures that exist only in the context: those drawn into or made in memory. A
-    /// host that may lose its context calls it as the game goes to the background, while the context still
-    /// lives.
+    /// host that may lose its context calls it as the game goes to the background. Every copy is kept, even
+    /// once it has been uploaded again, until `letGoOfCopies`. A context that does not hold the game's
+    /// pictures, because it is new or there is none, has nothing to copy, and the copies stay as they are.
     void keepContents();
     /// Takes the context that is current now. If it is a new one, every program is built again in it and
-    /// every texture is uploaded again when next drawn, from its copy or its file. Either way the copies are
-    /// let go. True if the context was new.
+    /// every texture is uploaded again when next drawn, from its copy or its file. True if it was new.
     bool adoptContext();
+    /// The context is the one that stays: lets go of the copies of what it holds.
+    void letGoOfCopies();
 
 private:
     void setUpContext();

@@ -14,6 +14,7 @@ namespace {
 
 // Those that the current context holds are linked through their own members, which costs no allocation.
 Texture* firstInContext = nullptr;
+bool keepsCopiesOnUpload = false;
 
 }  // namespace
 
@@ -76,6 +77,8 @@ std::vector<Texture*> Texture::uploaded() {
     return all;
 }
 
+void Texture::keepCopiesOnUpload(bool keep) { keepsCopiesOnUpload = keep; }
+
 void Texture::enterContext() {
     previousInContext_ = nullptr;
     nextInContext_ = std::exchange(firstInContext, this);
@@ -97,14 +100,18 @@ void Texture::forgetContext() {
 
 void Texture::upload() {
     if (glName_) return;
-    std::optional<Image> image = std::exchange(pending_, std::nullopt);
+    glGenTextures(1, &glName_);
+    // With no context current there is nothing to upload into, and nothing is used up: it is tried again
+    // when next drawn.
+    if (!glName_) return;
+
+    std::optional<Image> image = keepsCopiesOnUpload ? pending_ : std::exchange(pending_, std::nullopt);
     if (const auto source = std::exchange(source_, nullptr)) {
         image = std::move(source->decoded());
         if (!image) files().reportBad(name_, "is damaged");
     }
     if (image && !isCanvas_) measure(*image);
 
-    glGenTextures(1, &glName_);
     glBindTexture(GL_TEXTURE_2D, glName_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

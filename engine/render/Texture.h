@@ -56,6 +56,8 @@ public:
 
     /// Those that the current context holds.
     static std::vector<Texture*> uploaded();
+    /// While the context may yet be lost, an upload leaves in place the copy that it came from.
+    static void keepCopiesOnUpload(bool keep);
     /// Whether its file can give its pixels again; those of any other exist only in the context.
     bool hasFile() const { return hasFile_; }
     /// Takes its pixels, read back while the context lives, to upload them into the next one.

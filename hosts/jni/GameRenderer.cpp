@@ -1,10 +1,17 @@
 // The load hook, and the native methods of GameRenderer.java, which says what each is for.
 
+#include <EGL/egl.h>
+
+#include <functional>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "Classes/frame/GameApplication.h"
 #include "engine/host/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "hosts/jni/Java.h"
 #include "hosts/jni/JavaHost.h"
 
@@ -25,16 +32,45 @@ struct Launched {
 Application* application = nullptr;
 // Never deleted: the process ends on a thread that has no GL context to free anything in.
 Launched* launched = nullptr;
-// In the background the host may lose its context and come back with a new one.
+
+// A phone's GL thread runs the calls queued for it whenever it gets to them, and between losing one context
+// and making the next current it runs them with none current. Such a call waits, in order with the others,
+// for the next call that finds a context, so that nothing the game does draws outside one.
+struct Waiting {
+    std::function<void()> call;
+    bool isMove = false;
+};
+std::vector<Waiting> waiting;
+
+// From a pause until a frame in the foreground, the context may be lost and a new one come in its place.
 bool contextMayBeNew = false;
+bool inForeground = true;
+
+/// Whether a context is current. If it is, the game adopts it, and what waited for it runs.
+bool takeCurrentContext() {
+    if (eglGetCurrentContext() == EGL_NO_CONTEXT) return false;
+    if (contextMayBeNew) renderer().adoptContext();
+    for (const Waiting& each : std::exchange(waiting, {})) each.call();
+    return true;
+}
+
+void whenThereIsAContext(std::function<void()> call, bool isMove = false) {
+    if (!launched) return;
+    if (takeCurrentContext()) return call();
+    // A finger's moves are followed to where it is now.
+    if (isMove && !waiting.empty() && waiting.back().isMove) waiting.pop_back();
+    waiting.push_back({std::move(call), isMove});
+}
+
+/// A touch is placed as the surface was when it came.
+void touch(void (Input::*event)(Vec2), jfloat x, jfloat y) {
+    if (!launched) return;
+    const Vec2 point = director().fromPixels({x, y});
+    whenThereIsAContext([event, point] { (input().*event)(point); }, event == &Input::move);
+}
 
 void resize(jint width, jint height) {
     director().view->frameSize = {static_cast<float>(width), static_cast<float>(height)};
-}
-
-void adoptContext() {
-    renderer().adoptContext();
-    contextMayBeNew = false;
 }
 
 }  // namespace
@@ -57,7 +93,7 @@ JNIEXPORT jintArray Java_com_zirvel_druvane_GameRenderer_glAttributes(JNIEnv* ja
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_surfaceCreated(JNIEnv* java, jclass, jint width,
                                                                    jint height) {
     if (launched) {
-        adoptContext();
+        takeCurrentContext();
         return resize(width, height);
     }
     try {
@@ -75,38 +111,47 @@ JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_surfaceCreated(JNIEnv* java,
 }
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_frame(JNIEnv*, jclass, jfloat seconds) {
-    if (!launched) return;
-    // A host that kept its context need not say so, and then the copies are let go here.
-    if (contextMayBeNew) adoptContext();
+    // With nothing to draw into there is no frame, and the game's time stands still.
+    if (!launched || !takeCurrentContext()) return;
+    if (contextMayBeNew && inForeground) {
+        renderer().letGoOfCopies();  // the context that the game came back to is the one that stays
+        contextMayBeNew = false;
+    }
     director().advance(seconds);
     director().draw();
 }
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_pause(JNIEnv*, jclass) {
-    if (!launched) return;
-    application->enterBackground();
-    renderer().keepContents();
-    contextMayBeNew = true;
+    whenThereIsAContext([] {
+        application->enterBackground();
+        renderer().keepContents();
+        contextMayBeNew = true;
+        inForeground = false;
+    });
 }
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_resume(JNIEnv*, jclass) {
-    if (launched) application->enterForeground();
+    whenThereIsAContext([] {
+        application->enterForeground();
+        inForeground = true;
+    });
 }
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_touchDown(JNIEnv*, jclass, jfloat x, jfloat y) {
-    if (launched) input().press(director().fromPixels({x, y}));
+    touch(&Input::press, x, y);
 }
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_touchMove(JNIEnv*, jclass, jfloat x, jfloat y) {
-    if (launched) input().move(director().fromPixels({x, y}));
+    touch(&Input::move, x, y);
 }
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_touchUp(JNIEnv*, jclass, jfloat x, jfloat y) {
-    if (launched) input().release(director().fromPixels({x, y}));
+    touch(&Input::release, x, y);
 }
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_keyUp(JNIEnv*, jclass, jint keyCode) {
-    if (launched) input().releaseKey(keyCode == kAndroidBackKey ? Key::Back : Key::Other);
+    const Key key = keyCode == kAndroidBackKey ? Key::Back : Key::Other;
+    whenThereIsAContext([key] { input().releaseKey(key); });
 }
 
 }  // extern "C"

@@ -2,8 +2,9 @@ package com.zirvel.druvane;
 
 /**
  * How a Java host drives the game, once it has loaded the library "druvane_jni". All but {@link
- * #glAttributes} must be called on one thread, with a GL ES 2 context current, and do nothing until there is
- * a surface.
+ * #glAttributes} must be called on one thread, and do nothing until there is a surface. They are meant to
+ * come with a GL ES 2 context current; one that comes between two contexts, with none current, waits for the
+ * next call that has one, and a frame then draws nothing.
  *
  * <p>The game in turn calls static methods of the classes in Classes/bridge/HostClasses.h, and skips those
  * that are missing. Of EngineActivity it also asks assetFolder(), writableFolder() and languageCode(), each
@@ -25,7 +26,10 @@ public final class GameRenderer {
     /** Advances the game and draws it. The host calls it sixty times a second. */
     public static native void frame(float seconds);
 
-    /** With the context still current, for it may be lost in the background. */
+    /**
+     * With the context still current, for it may be lost in the background. Until a frame in the foreground,
+     * the game keeps what it needs to draw the same picture in a new context.
+     */
     public static native void pause();
     public static native void resume();
 

@@ -1,3 +1,7 @@
+#include <EGL/egl.h>
+
+#include <set>
+
 #include "engine/render/RenderTarget.h"
 #include "engine/render/TextureCache.h"
 #include "tests/engine/EngineTest.h"
@@ -6,6 +10,20 @@ namespace engine {
 namespace {
 
 using RenderTest = EngineTest;
+
+/// While it lives, no GL context is current, as on a phone's GL thread between two contexts.
+class NoContextCurrent {
+public:
+    NoContextCurrent() { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
+    NoContextCurrent(const NoContextCurrent&) = delete;
+    ~NoContextCurrent() { eglMakeCurrent(display_, drawing_, reading_, context_); }
+
+private:
+    EGLDisplay display_ = eglGetCurrentDisplay();
+    EGLSurface drawing_ = eglGetCurrentSurface(EGL_DRAW);
+    EGLSurface reading_ = eglGetCurrentSurface(EGL_READ);
+    EGLContext context_ = eglGetCurrentContext();
+};
 
 constexpr Vec2 kSpot{300, 300};
 
@@ -100,6 +118,21 @@ TEST_F(RenderTest, EmptyingTheCacheKeepsLivePicturesAndReadsTheFileAfresh) {
     EXPECT_EQ(pixelAt(kSpot), kRed);
     EXPECT_EQ(pixelAt({100, 100}), kRed);
     EXPECT_EQ(pixelAt({500, 500}), kBlue);
+}
+
+TEST_F(RenderTest, APictureDrawnWithNoContextCurrentIsUploadedOnceThereIsOne) {
+    addSprite({.at = kSpot});
+    const auto inMemory = addSprite({.at = {450, 600}, .scale = 50});
+    inMemory->setTexture(std::make_shared<Texture>(Image{1, 1, {kGreen}}));
+    {
+        const NoContextCurrent none;
+        director().draw();
+        director().draw();
+    }
+    EXPECT_EQ(pixelAt(kSpot), kRed);
+    EXPECT_EQ(pixelAt({450, 600}), kGreen);
+    const std::vector<Texture*> uploaded = Texture::uploaded();
+    EXPECT_EQ(std::set(uploaded.begin(), uploaded.end()).size(), uploaded.size());
 }
 
 TEST_F(RenderTest, AStreakFadesBehindThePointAndThenGoes) {

@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 #include <jni.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,10 +52,23 @@ JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_open(JNIEnv* java, jclass, ji
     return makeSurfaceAndContext();
 }
 
-JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_renew(JNIEnv*, jclass) {
-    eglMakeCurrent(opened.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglDestroyContext(opened.display, opened.context);
-    eglDestroySurface(opened.display, opened.surface);
+JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_release(JNIEnv*, jclass) {
+    return eglMakeCurrent(opened.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
+JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_restore(JNIEnv*, jclass) {
+    return eglMakeCurrent(opened.display, opened.surface, opened.surface, opened.context);
+}
+
+JNIEXPORT void Java_com_zirvel_druvane_Surface_lose(JNIEnv* java, jclass type) {
+    Java_com_zirvel_druvane_Surface_release(java, type);
+    if (opened.context == EGL_NO_CONTEXT) return;
+    eglDestroyContext(opened.display, std::exchange(opened.context, EGL_NO_CONTEXT));
+    eglDestroySurface(opened.display, std::exchange(opened.surface, EGL_NO_SURFACE));
+}
+
+JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_renew(JNIEnv* java, jclass type) {
+    Java_com_zirvel_druvane_Surface_lose(java, type);
     return makeSurfaceAndContext();
 }
 

@@ -1,5 +1,6 @@
 package com.zirvel.druvane;
 
+import java.awt.image.BufferedImage;
 import java.io.IOException;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -8,6 +9,7 @@ import java.util.Collections;
 import java.util.Comparator;
 import java.util.List;
 import java.util.stream.IntStream;
+import javax.imageio.ImageIO;
 
 /** Tests of the library in a real JVM. A process can launch the game only once, so each has its own. */
 final class Scenarios {
@@ -133,45 +135,131 @@ final class Scenarios {
     }
 
     static void survivesALostContext() {
-        openHomeScreen();
-        tap(675, 511); // Play
-        play(2);
-        tap(128, 659); // the map's story
-        play(3);
-        tap(626, 558); // level 6
-        play(3);
-        tap(128, 670); // the level's story
-        play(3);
-        expect(Calls.take().contains("sendScreen(ZKVD : HorseView)"), "the horse level");
-
-        // The cloth rubs the dust off the cart's left, and leaves its right.
-        int[] dusty = frameNow();
-        GameRenderer.touchDown(across(87), down(756));
-        for (int i = 0; i < 20; ++i) {
-            GameRenderer.touchMove(across(385 + (i % 2 == 0 ? -8 : 8)), down(534));
-            GameRenderer.frame(0.05f);
-        }
-        GameRenderer.touchUp(across(385), down(534));
-        play(1);
-        int[] before = frameNow();
-        int wiped = at(385, 614);
-        int untouched = at(560, 576);
-        expect(before[wiped] != dusty[wiped] && before[untouched] == dusty[untouched], "half the dust wiped");
-
+        int[] before = wipeHalfTheCart();
         GameRenderer.pause();
         expect(Surface.renew(), "a new context");
         GameRenderer.surfaceCreated(WIDTH, HEIGHT);
         GameRenderer.resume();
+        expectSamePicture(before, "after the new context");
+    }
+
+    /** The host's GL thread may draw after running the queued pause, before it lets the context go. */
+    static void survivesAContextLostAfterFramesInTheBackground() {
+        int[] before = wipeHalfTheCart();
+        GameRenderer.pause();
+        play(0.1f);
+        Surface.lose();
+        GameRenderer.resume();
+        expect(Surface.renew(), "a new context");
+        GameRenderer.surfaceCreated(WIDTH, HEIGHT);
+        expectSamePicture(before, "after a resume with no context current");
+
+        GameRenderer.pause();
+        play(0.1f);
+        expect(Surface.renew(), "a second new context");
+        GameRenderer.surfaceCreated(WIDTH, HEIGHT);
+        GameRenderer.resume();
+        expectSamePicture(before, "after a second loss");
+    }
+
+    /** A quick return and leave, as past a lock screen, before the new context is in use. */
+    static void survivesASecondPauseBeforeTheNewContext() {
+        int[] before = wipeHalfTheCart();
+        GameRenderer.pause();
+        Surface.lose();
+        GameRenderer.resume();
+        GameRenderer.pause();
+        expect(Surface.renew(), "a new context");
+        GameRenderer.surfaceCreated(WIDTH, HEIGHT);
+        GameRenderer.resume();
+        expectSamePicture(before, "after a second pause with no context current");
+
+        GameRenderer.pause();
+        expect(Surface.renew(), "a second new context");
+        GameRenderer.resume();
+        GameRenderer.pause();
+        GameRenderer.surfaceCreated(WIDTH, HEIGHT);
+        GameRenderer.resume();
+        expectSamePicture(before, "after a second pause in the new context");
+    }
+
+    /** A photo or a share picture taken between two contexts is of the game, not of nothing. */
+    static void savesTheRealPictureFromATapBeforeTheNewContext() throws IOException {
+        openHomeScreen();
+        GameRenderer.pause();
+        expect(Surface.renew(), "a new context");
+        GameRenderer.resume();
+        touch(57, 798); // share
+        List<String> calls = Calls.take();
+        expect(calls.contains("SaveImageAndroidJNI(Image_Save.png)"), "a picture to share, not " + calls);
+        expectAPicture(savedPicture(), "the share picture");
+        play(4);
+
+        tap(675, 511); // Play
+        play(2);
+        tap(128, 659); // the map's story
+        play(3);
+        tap(350, 787); // level 8
+        play(3);
+        expect(Calls.take().contains("sendScreen(ZKVD : PhotoView)"), "the photo shoot");
+        int[] before = frameNow();
+
+        GameRenderer.pause();
+        Surface.lose();
+        GameRenderer.resume();
+        touch(714, 208); // the camera
+        play(0.5f);
+        expect(Surface.renew(), "a second new context");
+        GameRenderer.surfaceCreated(WIDTH, HEIGHT);
         int[] after = frameNow();
-        int largest = 0;
-        int differing = 0;
-        for (int i = 0; i < after.length; ++i) {
-            int difference = largestChannelDifference(before[i], after[i]);
-            largest = Math.max(largest, difference);
-            if (difference > 0) ++differing;
+        calls = Calls.take();
+        expect(calls.contains("SaveImageToGallery(Image_Save.png)"), "a photo, not " + calls);
+        BufferedImage photo = savedPicture();
+        expectAPicture(photo, "the photo");
+        System.out.println(
+            "the photo shoot after the new context: " + differing(before, after) + " pixels differ");
+        expect(differing(before, after) < before.length / 100, "the photo shoot as it was");
+
+        // The same photo, taken in the context that the game uses.
+        play(3.5f);
+        tap(670, 900); // the photo's close button
+        play(2);
+        tap(714, 208);
+        play(0.5f);
+        expect(Calls.take().contains("SaveImageToGallery(Image_Save.png)"), "a second photo");
+        // The princess sways, and the prince on the right half stands still.
+        BufferedImage again = savedPicture();
+        int changed = 0;
+        for (int y = 0; y < photo.getHeight(); ++y) {
+            for (int x = photo.getWidth() / 2; x < photo.getWidth(); ++x) {
+                if (largestChannelDifference(photo.getRGB(x, y), again.getRGB(x, y)) > 2) ++changed;
+            }
         }
-        System.out.println("after the new context: " + differing + " pixels differ, by at most " + largest);
-        expect(largest <= 2, "the same picture as before the context was lost");
+        System.out.println("the right halves of the two photos: " + changed + " pixels differ");
+        expect(changed < photo.getWidth() * photo.getHeight() / 200, "the same photo twice");
+    }
+
+    /** A host that breaks its rule and draws with no context current. */
+    static void losesNothingToFramesWithNoContextCurrent() {
+        int[] before = wipeHalfTheCart();
+        GameRenderer.pause();
+        expect(Surface.renew(), "a new context");
+        GameRenderer.surfaceCreated(WIDTH, HEIGHT);
+        GameRenderer.resume();
+        // Every picture is still to be uploaded into the new context.
+        expect(Surface.release(), "no context current");
+        play(1);
+        expect(Surface.restore(), "the context current again");
+        int[] now = frameNow();
+        for (int place : new int[] {at(385, 614), at(560, 576)}) {
+            expect(now[place] == before[place], "the cart as it was");
+        }
+
+        GameRenderer.pause();
+        expect(Surface.renew(), "a second new context");
+        GameRenderer.surfaceCreated(WIDTH, HEIGHT);
+        GameRenderer.resume();
+        expectSamePicture(now, "after the second new context");
     }
 
     /** An exception left pending would be thrown here, when the native method returns. */
@@ -183,6 +271,34 @@ final class Scenarios {
 
     private static void finishManyShares() {
         for (int i = 0; i < SHARES; ++i) AndroidJNI.saveShareCallback();
+    }
+
+    /** In the horse level, the cloth rubs the dust off the cart's left and leaves its right. */
+    private static int[] wipeHalfTheCart() {
+        openHomeScreen();
+        tap(675, 511); // Play
+        play(2);
+        tap(128, 659); // the map's story
+        play(3);
+        tap(626, 558); // level 6
+        play(3);
+        tap(128, 670); // the level's story
+        play(3);
+        expect(Calls.take().contains("sendScreen(ZKVD : HorseView)"), "the horse level");
+
+        int[] dusty = frameNow();
+        GameRenderer.touchDown(across(87), down(756));
+        for (int i = 0; i < 20; ++i) {
+            GameRenderer.touchMove(across(385 + (i % 2 == 0 ? -8 : 8)), down(534));
+            GameRenderer.frame(0.05f);
+        }
+        GameRenderer.touchUp(across(385), down(534));
+        play(1);
+        int[] wiped = frameNow();
+        int left = at(385, 614);
+        int right = at(560, 576);
+        expect(wiped[left] != dusty[left] && wiped[right] == dusty[right], "half the dust wiped");
+        return wiped;
     }
 
     private static void openHomeScreen() {
@@ -197,10 +313,15 @@ final class Scenarios {
 
     /** Takes the game's design units. */
     private static void tap(float x, float y) {
+        touch(x, y);
+        play(0.05f);
+    }
+
+    /** A tap with no frame after it. */
+    private static void touch(float x, float y) {
         GameRenderer.touchDown(across(x), down(y));
         GameRenderer.touchMove(across(x) + 1, down(y));
         GameRenderer.touchUp(across(x) + 1, down(y));
-        play(0.05f);
     }
 
     // From design units to the surface's pixels, from its top left.
@@ -216,6 +337,36 @@ final class Scenarios {
     private static int[] frameNow() {
         GameRenderer.frame(0);
         return Surface.pixels();
+    }
+
+    /** Compares a frame drawn now with one drawn earlier. */
+    private static void expectSamePicture(int[] before, String when) {
+        int[] after = frameNow();
+        int largest = 0;
+        for (int i = 0; i < after.length; ++i)
+            largest = Math.max(largest, largestChannelDifference(before[i], after[i]));
+        System.out.println(when + ": " + differing(before, after) + " pixels differ, by at most " + largest);
+        expect(largest <= 2, "the same picture as before the context was lost");
+    }
+
+    private static int differing(int[] one, int[] other) {
+        return (int) IntStream.range(0, one.length)
+            .filter(i -> largestChannelDifference(one[i], other[i]) > 0)
+            .count();
+    }
+
+    private static BufferedImage savedPicture() throws IOException {
+        return ImageIO.read(EngineActivity.writable.resolve("Image_Save.png").toFile());
+    }
+
+    /** Not a blank sheet: a picture of the game has many colours. */
+    private static void expectAPicture(BufferedImage picture, String what) {
+        long colours = IntStream.range(0, picture.getWidth() * picture.getHeight())
+                           .map(i -> picture.getRGB(i % picture.getWidth(), i / picture.getWidth()))
+                           .distinct()
+                           .count();
+        System.out.println(what + ": " + colours + " colours");
+        expect(colours > 1000, what + " of the game, not a blank one");
     }
 
     private static int largestChannelDifference(int one, int other) {
