@@ -3,7 +3,7 @@
 
 # install_missing LIST...: installs what the machine lacks of each scripts/packages-LIST.txt.
 install_missing() {
-    local list package missing=() as_root=()
+    local list package missing=()
     if ! command -v apt-get >/dev/null; then
         echo "This is not Debian: going on as if the packages listed in scripts/ were installed." >&2
         return
@@ -16,14 +16,20 @@ install_missing() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing ${missing[*]}"
-    if ((EUID != 0)); then
-        command -v sudo >/dev/null || { echo "There is no sudo: install these as root first." >&2 && exit 1; }
-        as_root=(sudo)
+    local install=(apt-get install -y --no-install-recommends "${missing[@]}")
+    # The update and the install are one command, so that sudo asks for the password once. The update may fail:
+    # one unreachable source must not stop an install that the others can serve.
+    local both=(env DEBIAN_FRONTEND=noninteractive bash -c 'apt-get update; exec "$@"' - "${install[@]}")
+    if ((EUID == 0)); then
+        echo "Installing ${missing[*]}"
+        "${both[@]}"
+        return
     fi
-    # One unreachable source must not stop an install that the others can serve.
-    "${as_root[@]}" apt-get update || true
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    # On standard error, so that it shows beside sudo's prompt even when the output goes to a file.
+    echo "Installing these Debian packages needs administrator rights: ${missing[*]}" >&2
+    command -v sudo >/dev/null && sudo "${both[@]}" && return
+    printf '%s\n' "They are not installed. An administrator can install them with:" "${install[*]}" >&2
+    exit 1
 }
 
 # build PRESET: configures and builds one of CMakePresets.json.
