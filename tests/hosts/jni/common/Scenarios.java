@@ -137,9 +137,7 @@ final class Scenarios {
     static void survivesALostContext() {
         int[] before = wipeHalfTheCart();
         GameRenderer.pause();
-        expect(Surface.renew(), "a new context");
-        GameRenderer.surfaceCreated(WIDTH, HEIGHT);
-        GameRenderer.resume();
+        comeBackInANewContext();
         expectSamePicture(before, "after the new context");
     }
 
@@ -156,9 +154,7 @@ final class Scenarios {
 
         GameRenderer.pause();
         play(0.1f);
-        expect(Surface.renew(), "a second new context");
-        GameRenderer.surfaceCreated(WIDTH, HEIGHT);
-        GameRenderer.resume();
+        comeBackInANewContext();
         expectSamePicture(before, "after a second loss");
     }
 
@@ -169,9 +165,7 @@ final class Scenarios {
         Surface.lose();
         GameRenderer.resume();
         GameRenderer.pause();
-        expect(Surface.renew(), "a new context");
-        GameRenderer.surfaceCreated(WIDTH, HEIGHT);
-        GameRenderer.resume();
+        comeBackInANewContext();
         expectSamePicture(before, "after a second pause with no context current");
 
         GameRenderer.pause();
@@ -243,9 +237,7 @@ final class Scenarios {
     static void losesNothingToFramesWithNoContextCurrent() {
         int[] before = wipeHalfTheCart();
         GameRenderer.pause();
-        expect(Surface.renew(), "a new context");
-        GameRenderer.surfaceCreated(WIDTH, HEIGHT);
-        GameRenderer.resume();
+        comeBackInANewContext();
         // Every picture is still to be uploaded into the new context.
         expect(Surface.release(), "no context current");
         play(1);
@@ -256,9 +248,7 @@ final class Scenarios {
         }
 
         GameRenderer.pause();
-        expect(Surface.renew(), "a second new context");
-        GameRenderer.surfaceCreated(WIDTH, HEIGHT);
-        GameRenderer.resume();
+        comeBackInANewContext();
         expectSamePicture(now, "after the second new context");
     }
 
@@ -271,6 +261,13 @@ final class Scenarios {
 
     private static void finishManyShares() {
         for (int i = 0; i < SHARES; ++i) AndroidJNI.saveShareCallback();
+    }
+
+    /** The way back that a phone takes most often: a new context, its surface, then the resume. */
+    private static void comeBackInANewContext() {
+        expect(Surface.renew(), "a new context");
+        GameRenderer.surfaceCreated(WIDTH, HEIGHT);
+        GameRenderer.resume();
     }
 
     /** In the horse level, the cloth rubs the dust off the cart's left and leaves its right. */
