@@ -1,5 +1,6 @@
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -54,14 +55,28 @@ Program::~Program() { glDeleteProgram(id_); }
 
 bool Program::exists() const { return glIsProgram(id_) == GL_TRUE; }
 
-void Program::use() const { glUseProgram(id_); }
-
-void Program::setUniform(const char* name, float value) const {
-    glUniform1f(glGetUniformLocation(id_, name), value);
+void Program::use() const {
+    glUseProgram(id_);
+    given_.clear();
 }
 
+void Program::setUniform(const char* name, float value) const { setUniform({name, {value}}); }
+
 void Program::setUniform(const char* name, const std::array<std::array<float, 3>, 3>& matrix) const {
-    glUniformMatrix3fv(glGetUniformLocation(id_, name), 1, GL_FALSE, matrix[0].data());
+    Uniform uniform{name, {}, true};
+    for (std::size_t row = 0; row < matrix.size(); ++row)
+        std::ranges::copy(matrix[row], uniform.values.begin() + 3 * row);
+    setUniform(uniform);
+}
+
+void Program::setUniform(const Uniform& uniform) const {
+    const GLint location = glGetUniformLocation(id_, uniform.name.c_str());
+    if (uniform.isMatrix) {
+        glUniformMatrix3fv(location, 1, GL_FALSE, uniform.values.data());
+    } else {
+        glUniform1f(location, uniform.values[0]);
+    }
+    given_.push_back(uniform);
 }
 
 }  // namespace engine

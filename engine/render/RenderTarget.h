@@ -25,7 +25,9 @@ public:
     explicit RenderTarget(Size size = {1, 1});
     static Ptr<RenderTarget> create(Size size) { return std::make_shared<RenderTarget>(size); }
 
-    [[nodiscard]] Drawing bind() const { return Drawing{{canvas_->framebuffer(), size(), size()}}; }
+    [[nodiscard]] Drawing bind() const {
+        return Drawing{{canvas_->framebuffer(), size(), size(), {}, canvas_.get()}};
+    }
 
 private:
     Ptr<Texture> canvas_;

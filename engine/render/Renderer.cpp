@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
@@ -57,7 +58,6 @@ void Renderer::setUpContext() {
 }
 
 void Renderer::keepContents() {
-    Texture::keepCopiesOnUpload(true);
     // A context holds the programs if it holds anything of the game's.
     if (!plain_.exists()) return;
 
@@ -65,7 +65,7 @@ void Renderer::keepContents() {
     glGenFramebuffers(1, &reader);
     for (Texture* texture : Texture::uploaded()) {
         const Size size = texture->size();
-        if (texture->hasFile() || size.width < 1 || size.height < 1) continue;
+        if (!texture->isCanvas() || texture->drawn().empty() || size.width < 1 || size.height < 1) continue;
         const Pass reading{{reader, size, size}};
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->glName(), 0);
         texture->keep(readPixels());
@@ -85,12 +85,17 @@ bool Renderer::adoptContext() {
     for (Texture* texture : held) {
         if (texture->hasFile()) textures().decodeAhead(*texture);
     }
+    // At once, so that whatever is drawn into them next lands on what they held.
+    for (Texture* texture : held) {
+        if (texture->isCanvas()) drawAgain(*texture);
+    }
     return true;
 }
 
-void Renderer::letGoOfCopies() {
-    Texture::keepCopiesOnUpload(false);
-    for (Texture* texture : Texture::uploaded()) texture->dropKept();
+void Renderer::drawAgain(Texture& canvas) {
+    // Not into the canvas's own surface, which would record every batch a second time.
+    const Pass into{{canvas.framebuffer(), canvas.size(), canvas.size()}};
+    for (const Batch& batch : canvas.drawn()) drawBatch(batch);
 }
 
 const Program& Renderer::program(const std::string& name, const std::string& fragmentSource) {
@@ -107,6 +112,7 @@ void Renderer::switchTo(const Surface& surface) {
 
 void Renderer::clear(Colour colour) {
     flush();
+    if (surface_.canvas) surface_.canvas->cleared(colour);
     glClearColor(colour.red / 255.0f, colour.green / 255.0f, colour.blue / 255.0f, colour.alpha / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -136,9 +142,9 @@ void Renderer::drawPicture(const Material& material, const Rect& part, const Tra
 }
 
 void Renderer::drawQuad(const Material& material, const std::array<Vertex, 4>& quad) {
-    if (material != material_) {
+    if (material != batch_.material) {
         flush();
-        material_ = material;
+        batch_.material = material;
     }
     // A texture's first row is its top, so what is drawn into one goes upside down.
     const float up = surface_.framebuffer == 0 ? 1 : -1;
@@ -146,39 +152,54 @@ void Renderer::drawQuad(const Material& material, const std::array<Vertex, 4>& q
         Vertex vertex = quad[corner];
         vertex.position = {2 * vertex.position.x / surface_.units.width - 1,
                            up * (2 * vertex.position.y / surface_.units.height - 1)};
-        batchIsTinted_ = batchIsTinted_ || vertex.colour != Colour{};
-        vertices_.push_back(vertex);
+        batch_.isTinted = batch_.isTinted || vertex.colour != Colour{};
+        batch_.vertices.push_back(vertex);
     }
 }
 
 void Renderer::flush() {
-    if (vertices_.empty()) return;
-    applyMaterial();
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].position);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices_[0].texCoord);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices_[0].colour);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    ++drawCalls_;
-    vertices_.clear();
-    material_ = {};
-    batchIsTinted_ = false;
+    if (batch_.vertices.empty()) return;
+    drawBatch(batch_);
+    if (surface_.canvas) {
+        Batch kept = batch_;
+        if (const ShaderState* shader = std::exchange(kept.material.shader, nullptr)) {
+            kept.program = shader->program;
+            kept.uniforms = shader->program->given();
+        }
+        surface_.canvas->record(std::move(kept));
+    }
+    batch_.material = {};
+    batch_.isTinted = false;
+    batch_.vertices.clear();  // keeping its room for the next batch
 }
 
-void Renderer::applyMaterial() {
-    glBindTexture(GL_TEXTURE_2D, material_.texture->glName());
-    if (const ShaderState* shader = material_.shader) {
+void Renderer::drawBatch(const Batch& batch) {
+    applyMaterial(batch);
+    const Vertex* first = batch.vertices.data();
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first->position);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first->texCoord);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first->colour);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+    ++drawCalls_;
+}
+
+void Renderer::applyMaterial(const Batch& batch) {
+    const auto& [texture, blend, shader] = batch.material;
+    glBindTexture(GL_TEXTURE_2D, texture->glName());
+    if (shader) {
         shader->program->use();
         shader->setUniforms(*shader->program);
+    } else if (batch.program) {
+        batch.program->use();
+        for (const Uniform& uniform : batch.uniforms) batch.program->setUniform(uniform);
     } else {
-        (batchIsTinted_ ? tinted_ : plain_).use();
+        (batch.isTinted ? tinted_ : plain_).use();
     }
 
-    if (material_.blend == Blend::Normal && !batchIsTinted_ && material_.texture->isOpaque()) {
-        return glDisable(GL_BLEND);
-    }
+    if (blend == Blend::Normal && !batch.isTinted && texture->isOpaque()) return glDisable(GL_BLEND);
     glEnable(GL_BLEND);
-    glBlendFunc(material_.blend == Blend::Erase ? GL_ZERO : GL_ONE,
-                material_.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFunc(blend == Blend::Erase ? GL_ZERO : GL_ONE,
+                blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void Renderer::finish() {

@@ -11,12 +11,6 @@ namespace engine {
 
 class Node;
 
-struct Vertex {
-    Vec2 position;
-    Vec2 texCoord;  ///< from the picture's top left
-    Colour colour;  ///< premultiplied
-};
-
 /// A tint at an opacity from 0 to 1, as vertices carry it.
 Colour faded(Colour tint, float alpha);
 
@@ -28,7 +22,8 @@ public:
         unsigned framebuffer = 0;  ///< 0 is the screen
         Size pixels = {};
         Size units = {};
-        Vec2 margin = {};  ///< pixels left free on each side
+        Vec2 margin = {};           ///< pixels left free on each side
+        Texture* canvas = nullptr;  ///< which keeps a record of what is drawn into it
     };
 
     /// Directs drawing to a surface. When it ends, all has been drawn and the earlier surface is back.
@@ -62,32 +57,32 @@ public:
     const Program& program(const std::string& name, const std::string& fragmentSource);
     int drawCalls() const { return drawCalls_; }
 
-    // A host may lose its GL context while the game is in the background, and with it all that was built.
+    // A host may lose its GL context at any time, and with it all that was built: in the background, or
+    // between two frames, when it finds the context lost as it shows a frame.
 
-    /// Copies to memory the pictures that exist only in the context: those drawn into or made in memory. A
-    /// host that may lose its context calls it as the game goes to the background. Every copy is kept, even
-    /// once it has been uploaded again, until `letGoOfCopies`. A context that does not hold the game's
-    /// pictures, because it is new or there is none, has nothing to copy, and the copies stay as they are.
+    /// Copies to memory what was drawn into pictures, in place of their records of the draws, which would
+    /// otherwise grow for as long as the pictures are drawn into. It reads from the GPU, so a host calls it
+    /// only as the game goes to the background. A context that does not hold the game's pictures, because it
+    /// is new or there is none, has nothing to copy.
     void keepContents();
-    /// Takes the context that is current now. If it is a new one, every program is built again in it and
-    /// every texture is uploaded again when next drawn, from its copy or its file. True if it was new.
+    /// Takes the context that is current now. If it is a new one, every program is built again in it, each
+    /// picture that was drawn into is drawn again, and every other texture is uploaded again when next drawn.
+    /// True if it was new.
     bool adoptContext();
-    /// The context is the one that stays: lets go of the copies of what it holds.
-    void letGoOfCopies();
 
 private:
     void setUpContext();
     void switchTo(const Surface& surface);
     void flush();
-    void applyMaterial();
+    void drawBatch(const Batch& batch);
+    void applyMaterial(const Batch& batch);
+    void drawAgain(Texture& canvas);
 
     std::map<std::string, Program> programs_;
     const Program& tinted_;
     const Program& plain_;
     Surface surface_;
-    Material material_;
-    std::vector<Vertex> vertices_;
-    bool batchIsTinted_ = false;
+    Batch batch_;
     int drawCalls_ = 0;
 };
 

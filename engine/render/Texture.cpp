@@ -14,7 +14,6 @@ namespace {
 
 // Those that the current context holds are linked through their own members, which costs no allocation.
 Texture* firstInContext = nullptr;
-bool keepsCopiesOnUpload = false;
 
 }  // namespace
 
@@ -31,7 +30,7 @@ Texture::Texture(std::string name, Size size, std::shared_ptr<EncodedImage> sour
 Texture::Texture(Image image, std::string name)
     : name_(std::move(name)),
       size_{static_cast<float>(image.width), static_cast<float>(image.height)},
-      pending_(std::move(image)) {}
+      pixels_(std::move(image)) {}
 
 Texture::Texture(Size size) : size_(size), content_(Rect::of(size)), isCanvas_(true) {}
 
@@ -77,8 +76,6 @@ std::vector<Texture*> Texture::uploaded() {
     return all;
 }
 
-void Texture::keepCopiesOnUpload(bool keep) { keepsCopiesOnUpload = keep; }
-
 void Texture::enterContext() {
     previousInContext_ = nullptr;
     nextInContext_ = std::exchange(firstInContext, this);
@@ -88,6 +85,17 @@ void Texture::enterContext() {
 void Texture::leaveContext() {
     (previousInContext_ ? previousInContext_->nextInContext_ : firstInContext) = nextInContext_;
     if (nextInContext_) nextInContext_->previousInContext_ = previousInContext_;
+}
+
+void Texture::cleared(Colour colour) {
+    clearedTo_ = colour;
+    pixels_.reset();
+    drawn_.clear();
+}
+
+void Texture::keep(Image pixels) {
+    pixels_ = std::move(pixels);
+    drawn_.clear();
 }
 
 void Texture::forgetContext() {
@@ -105,11 +113,13 @@ void Texture::upload() {
     // when next drawn.
     if (!glName_) return;
 
-    std::optional<Image> image = keepsCopiesOnUpload ? pending_ : std::exchange(pending_, std::nullopt);
+    // A file's pixels are let go of once uploaded, as the file can give them again.
+    std::optional<Image> decoded;
     if (const auto source = std::exchange(source_, nullptr)) {
-        image = std::move(source->decoded());
-        if (!image) files().reportBad(name_, "is damaged");
+        decoded = std::move(source->decoded());
+        if (!decoded) files().reportBad(name_, "is damaged");
     }
+    const std::optional<Image>& image = hasFile_ ? decoded : pixels_;
     if (image && !isCanvas_) measure(*image);
 
     glBindTexture(GL_TEXTURE_2D, glName_);
@@ -132,7 +142,8 @@ void Texture::attachFramebuffer(bool clear) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glName_, 0);
     if (clear) {
-        glClearColor(0, 0, 0, 0);
+        glClearColor(clearedTo_.red / 255.0f, clearedTo_.green / 255.0f, clearedTo_.blue / 255.0f,
+                     clearedTo_.alpha / 255.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, drawing);

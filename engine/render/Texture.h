@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Image.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 
@@ -52,19 +53,26 @@ public:
     /// Smooths a picture that is drawn at a fraction of its size. It costs time, so it is not always on.
     void setShrunk(bool shrunk);
 
-    // A host may lose its GL context, and every texture in it. The renderer carries them over to the next.
+    // A host may lose its GL context, and every texture in it, at any time: even between two frames, with no
+    // warning. So each keeps what it needs to be uploaded into the next context without reading the old one:
+    // a picture from a file reads it again, one made in memory keeps its pixels, and one drawn into keeps a
+    // record of what was drawn into it.
 
     /// Those that the current context holds.
     static std::vector<Texture*> uploaded();
-    /// While the context may yet be lost, an upload leaves in place the copy that it came from.
-    static void keepCopiesOnUpload(bool keep);
-    /// Whether its file can give its pixels again; those of any other exist only in the context.
+    /// Whether its file can give its pixels again.
     bool hasFile() const { return hasFile_; }
-    /// Takes its pixels, read back while the context lives, to upload them into the next one.
-    void keep(Image pixels) { pending_ = std::move(pixels); }
-    /// The context lives on: lets go of what it kept.
-    void dropKept() { pending_.reset(); }
-    /// The context has gone: it is uploaded again when next drawn, from what it kept or else from its file.
+    /// Whether it is one to draw into.
+    bool isCanvas() const { return isCanvas_; }
+    /// A canvas's record: what was drawn into it, in order, since it was cleared or its pixels were kept.
+    const std::vector<Batch>& drawn() const { return drawn_; }
+    void record(Batch batch) { drawn_.push_back(std::move(batch)); }
+    /// The whole canvas has been cleared to that colour, which makes the record so far of no account.
+    void cleared(Colour colour);
+    /// Takes a canvas's pixels, read back while its context lives, in place of its record so far.
+    void keep(Image pixels);
+    /// The context has gone: it is uploaded again when next drawn. A canvas is then cleared, or given the
+    /// pixels it kept, and what it recorded must be drawn into it again.
     void forgetContext();
 
 private:
@@ -79,7 +87,9 @@ private:
     std::string name_;
     Size size_;
     std::shared_ptr<EncodedImage> source_;
-    std::optional<Image> pending_;
+    std::optional<Image> pixels_;  ///< all along for one made in memory; a canvas's since a pause
+    Colour clearedTo_ = {0, 0, 0, 0};
+    std::vector<Batch> drawn_;
     unsigned glName_ = 0;
     unsigned framebuffer_ = 0;
     Rect content_;

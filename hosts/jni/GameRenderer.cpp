@@ -42,14 +42,12 @@ struct Waiting {
 };
 std::vector<Waiting> waiting;
 
-// From a pause until a frame in the foreground, the context may be lost and a new one come in its place.
-bool contextMayBeNew = false;
-bool inForeground = true;
-
-/// Whether a context is current. If it is, the game adopts it, and what waited for it runs.
+/// Whether a context is current. If it is, the game adopts it, and what waited for it runs. A new context can
+/// come at any call: after a pause, or between two frames when the host finds its context lost as it shows
+/// one, and then calls only `surfaceCreated`.
 bool takeCurrentContext() {
     if (eglGetCurrentContext() == EGL_NO_CONTEXT) return false;
-    if (contextMayBeNew) renderer().adoptContext();
+    renderer().adoptContext();
     for (const Waiting& each : std::exchange(waiting, {})) each.call();
     return true;
 }
@@ -113,10 +111,6 @@ JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_surfaceCreated(JNIEnv* java,
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_frame(JNIEnv*, jclass, jfloat seconds) {
     // With nothing to draw into there is no frame, and the game's time stands still.
     if (!launched || !takeCurrentContext()) return;
-    if (contextMayBeNew && inForeground) {
-        renderer().letGoOfCopies();  // the context that the game came back to is the one that stays
-        contextMayBeNew = false;
-    }
     director().advance(seconds);
     director().draw();
 }
@@ -125,16 +119,11 @@ JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_pause(JNIEnv*, jclass) {
     whenThereIsAContext([] {
         application->enterBackground();
         renderer().keepContents();
-        contextMayBeNew = true;
-        inForeground = false;
     });
 }
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_resume(JNIEnv*, jclass) {
-    whenThereIsAContext([] {
-        application->enterForeground();
-        inForeground = true;
-    });
+    whenThereIsAContext([] { application->enterForeground(); });
 }
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_touchDown(JNIEnv*, jclass, jfloat x, jfloat y) {

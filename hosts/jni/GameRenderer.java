@@ -18,8 +18,8 @@ public final class GameRenderer {
 
     /**
      * The first call launches the game, or throws IllegalStateException if there is no asset folder. Later
-     * ones report a new size, and may come with a new context: the game then builds all it draws with again,
-     * and loses nothing that it had drawn.
+     * ones report a new size, and may come with a new context, after a pause or with none: the game then
+     * builds all it draws with again, and loses nothing that it had drawn.
      */
     public static native void surfaceCreated(int width, int height);
 
@@ -27,8 +27,8 @@ public final class GameRenderer {
     public static native void frame(float seconds);
 
     /**
-     * With the context still current, for it may be lost in the background. Until a frame in the foreground,
-     * the game keeps what it needs to draw the same picture in a new context.
+     * With the context still current: the game reads back what it has drawn, which it does at no other time,
+     * so that a new context can be given it at less cost.
      */
     public static native void pause();
     public static native void resume();

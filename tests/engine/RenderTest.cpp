@@ -11,18 +11,46 @@ namespace {
 
 using RenderTest = EngineTest;
 
-/// While it lives, no GL context is current, as on a phone's GL thread between two contexts.
-class NoContextCurrent {
+/// Makes the window's GL context current again at scope end.
+class WindowContext {
 public:
-    NoContextCurrent() { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
-    NoContextCurrent(const NoContextCurrent&) = delete;
-    ~NoContextCurrent() { eglMakeCurrent(display_, drawing_, reading_, context_); }
+    WindowContext() = default;
+    WindowContext(const WindowContext&) = delete;
+    ~WindowContext() { eglMakeCurrent(display_, drawing_, reading_, context_); }
 
-private:
+protected:
     EGLDisplay display_ = eglGetCurrentDisplay();
     EGLSurface drawing_ = eglGetCurrentSurface(EGL_DRAW);
     EGLSurface reading_ = eglGetCurrentSurface(EGL_READ);
     EGLContext context_ = eglGetCurrentContext();
+};
+
+/// While it lives, no GL context is current, as on a phone's GL thread between two contexts.
+class NoContextCurrent : private WindowContext {
+public:
+    NoContextCurrent() { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
+};
+
+/// While it lives, a new GL context that holds nothing is current, as when a phone's host has found its
+/// context lost.
+class NewContext : private WindowContext {
+public:
+    NewContext() {
+        EGLint config = 0;
+        eglQueryContext(display_, context_, EGL_CONFIG_ID, &config);
+        const EGLint wanted[] = {EGL_CONFIG_ID, config, EGL_NONE};
+        const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+        EGLConfig chosen = nullptr;
+        EGLint found = 0;
+        eglChooseConfig(display_, wanted, &chosen, 1, &found);
+        fresh_ = eglCreateContext(display_, chosen, EGL_NO_CONTEXT, version);
+        EXPECT_TRUE(eglMakeCurrent(display_, drawing_, reading_, fresh_));
+    }
+    NewContext(const NewContext&) = delete;
+    ~NewContext() { eglDestroyContext(display_, fresh_); }  // once the window's is current again
+
+private:
+    EGLContext fresh_ = EGL_NO_CONTEXT;
 };
 
 constexpr Vec2 kSpot{300, 300};
@@ -133,6 +161,60 @@ TEST_F(RenderTest, APictureDrawnWithNoContextCurrentIsUploadedOnceThereIsOne) {
     EXPECT_EQ(pixelAt({450, 600}), kGreen);
     const std::vector<Texture*> uploaded = Texture::uploaded();
     EXPECT_EQ(std::set(uploaded.begin(), uploaded.end()).size(), uploaded.size());
+}
+
+TEST_F(RenderTest, ANewContextIsGivenEveryPictureAgainWithoutReadingTheOldOne) {
+    // A canvas at the bottom left, with four quarters drawn in four ways; a picture made in memory; a file's.
+    const auto canvas = scene->add(RenderTarget::create({200, 200}), {.at = {100, 100}});
+    const Program& flat = renderer().program("flat", R"(precision mediump float;
+        uniform float u_green;
+        void main() { gl_FragColor = vec4(0.0, u_green, 0.0, 1.0); })");
+    const auto drawInto = [&canvas, &flat](Vec2 at, const std::string& file, Blend blend, float green) {
+        struct Shaded : Sprite {
+            using Sprite::Sprite;
+            using Sprite::setShader;
+        } sprite{file};
+        sprite.setPosition(at);
+        sprite.setBlend(blend);
+        const ShaderState shader{&flat,
+                                 [green](const Program& program) { program.setUniform("u_green", green); }};
+        if (green > 0) sprite.setShader(&shader);
+        canvas->bind().draw(sprite);
+    };
+    canvas->bind().clear(kBlue);
+    drawInto({50, 50}, "red.png", Blend::Normal, 0);
+    drawInto({150, 150}, "red.png", Blend::Erase, 0);
+    drawInto({150, 50}, "red.png", Blend::Normal, 0.5f);
+    addSprite({.at = {450, 600}, .scale = 50})->setTexture(std::make_shared<Texture>(Image{1, 1, {kGreen}}));
+    addSprite({.at = {450, 300}});
+
+    struct Seen {
+        Vec2 at;
+        Colour colour;
+    };
+    const auto expectAll = [this](std::initializer_list<Seen> table) {
+        for (const auto& [at, colour] : table)
+            EXPECT_THAT(pixelAt(at), LooksLike(colour.red, colour.green, colour.blue))
+                << testing::PrintToString(at);
+    };
+    const std::initializer_list<Seen> drawn = {{{50, 50}, kRed},         {{150, 150}, kBlack},
+                                               {{150, 50}, {0, 128, 0}}, {{50, 150}, kBlue},
+                                               {{450, 600}, kGreen},     {{450, 300}, kRed}};
+    expectAll(drawn);
+    {
+        const NewContext lost;
+        EXPECT_TRUE(renderer().adoptContext());
+        expectAll(drawn);
+        EXPECT_FALSE(renderer().adoptContext());
+
+        // What a pause reads back takes the place of the record, and what is drawn later is recorded on it.
+        renderer().keepContents();
+        EXPECT_THAT(Texture::uploaded(), Contains(testing::Property(&Texture::drawn, IsEmpty())));
+        drawInto({50, 150}, "green.png", Blend::Normal, 0);
+    }
+    const NewContext lostAgain;
+    EXPECT_TRUE(renderer().adoptContext());
+    expectAll({{{50, 50}, kRed}, {{150, 150}, kBlack}, {{150, 50}, {0, 128, 0}}, {{50, 150}, kGreen}});
 }
 
 TEST_F(RenderTest, AStreakFadesBehindThePointAndThenGoes) {
