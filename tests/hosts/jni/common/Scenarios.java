@@ -189,13 +189,7 @@ final class Scenarios {
         expectAPicture(savedPicture(), "the share picture");
         play(4);
 
-        tap(675, 511); // Play
-        play(2);
-        tap(128, 659); // the map's story
-        play(3);
-        tap(350, 787); // level 8
-        play(3);
-        expect(Calls.take().contains("sendScreen(ZKVD : PhotoView)"), "the photo shoot");
+        openPhotoShoot();
         int[] before = frameNow();
 
         GameRenderer.pause();
@@ -252,6 +246,63 @@ final class Scenarios {
         expectSamePicture(now, "after the second new context");
     }
 
+    /** A context lost at a buffer swap, replaced at once, with no pause before it nor a resume after it. */
+    static void survivesALossWithoutAPause() {
+        int[] before = wipeHalfTheCart();
+        takeANewContext();
+        expectSamePicture(before, "after a loss without a pause");
+        takeANewContext();
+        expectSamePicture(before, "after a second loss without a pause");
+
+        GameRenderer.pause();
+        comeBackInANewContext();
+        expectSamePicture(before, "after a loss in the background");
+    }
+
+    /** The finger that holds the cloth goes on wiping in the new context, from where it was. */
+    static void keepsWipingThroughALossWithoutAPause() {
+        openHorseLevel();
+        int[] dusty = frameNow();
+        GameRenderer.touchDown(across(87), down(756)); // the cloth
+        rub(385, 534, 8);
+        int[] held = frameNow();
+        takeANewContext();
+        expectSamePicture(held, "with the cloth in hand after a loss without a pause");
+
+        rub(560, 476, 8);
+        GameRenderer.touchUp(across(560), down(476));
+        play(1);
+        int[] wiped = frameNow();
+        int early = at(385, 614);
+        int late = at(560, 576);
+        int never = at(445, 400);
+        expect(held[late] == dusty[late] && wiped[late] != dusty[late], "dust wiped after the loss");
+        expect(wiped[early] != dusty[early] && wiped[never] == dusty[never],
+            "the dust wiped before the loss gone, and the dust never reached still there");
+    }
+
+    /** The words on the map's story card are typeset by the game, not loaded with the other pictures. */
+    static void keepsTheStoryCardThroughALossWithoutAPause() {
+        openHomeScreen();
+        tap(675, 511); // Play
+        play(3);
+        int[] before = frameNow();
+        takeANewContext();
+        expectSamePicture(before, "the map's story card after a loss without a pause");
+    }
+
+    /** The photo in its frame is a picture that the game took of its own screen. */
+    static void keepsThePhotoThroughALossWithoutAPause() {
+        openHomeScreen();
+        openPhotoShoot();
+        tap(714, 208); // the camera
+        play(2);
+        expect(Calls.take().contains("SaveImageToGallery(Image_Save.png)"), "a photo");
+        int[] before = frameNow();
+        takeANewContext();
+        expectSamePicture(before, "the photo in its frame after a loss without a pause");
+    }
+
     /** An exception left pending would be thrown here, when the native method returns. */
     static void missingAndFailingMethods() {
         GameRenderer.surfaceCreated(WIDTH, HEIGHT);
@@ -265,30 +316,22 @@ final class Scenarios {
 
     /** The way back that a phone takes most often: a new context, its surface, then the resume. */
     private static void comeBackInANewContext() {
+        takeANewContext();
+        GameRenderer.resume();
+    }
+
+    /** What a phone's GL view does when it finds its context lost: a new context and surface, and no more. */
+    private static void takeANewContext() {
         expect(Surface.renew(), "a new context");
         GameRenderer.surfaceCreated(WIDTH, HEIGHT);
-        GameRenderer.resume();
     }
 
     /** In the horse level, the cloth rubs the dust off the cart's left and leaves its right. */
     private static int[] wipeHalfTheCart() {
-        openHomeScreen();
-        tap(675, 511); // Play
-        play(2);
-        tap(128, 659); // the map's story
-        play(3);
-        tap(626, 558); // level 6
-        play(3);
-        tap(128, 670); // the level's story
-        play(3);
-        expect(Calls.take().contains("sendScreen(ZKVD : HorseView)"), "the horse level");
-
+        openHorseLevel();
         int[] dusty = frameNow();
-        GameRenderer.touchDown(across(87), down(756));
-        for (int i = 0; i < 20; ++i) {
-            GameRenderer.touchMove(across(385 + (i % 2 == 0 ? -8 : 8)), down(534));
-            GameRenderer.frame(0.05f);
-        }
+        GameRenderer.touchDown(across(87), down(756)); // the cloth
+        rub(385, 534, 20);
         GameRenderer.touchUp(across(385), down(534));
         play(1);
         int[] wiped = frameNow();
@@ -296,6 +339,38 @@ final class Scenarios {
         int right = at(560, 576);
         expect(wiped[left] != dusty[left] && wiped[right] == dusty[right], "half the dust wiped");
         return wiped;
+    }
+
+    /** The held cloth rubs the dust a little above the finger. */
+    private static void rub(float x, float y, int moves) {
+        for (int i = 0; i < moves; ++i) {
+            GameRenderer.touchMove(across(x + (i % 2 == 0 ? -8 : 8)), down(y));
+            GameRenderer.frame(0.05f);
+        }
+    }
+
+    private static void openHorseLevel() {
+        openHomeScreen();
+        openLevel(626, 558); // level 6
+        tap(128, 670); // the level's story
+        play(3);
+        expect(Calls.take().contains("sendScreen(ZKVD : HorseView)"), "the horse level");
+    }
+
+    /** From the home screen. */
+    private static void openPhotoShoot() {
+        openLevel(350, 787); // level 8
+        expect(Calls.take().contains("sendScreen(ZKVD : PhotoView)"), "the photo shoot");
+    }
+
+    /** From the home screen, past the map's story, to the level whose sign is at this point. */
+    private static void openLevel(float x, float y) {
+        tap(675, 511); // Play
+        play(2);
+        tap(128, 659); // the map's story
+        play(3);
+        tap(x, y);
+        play(3);
     }
 
     private static void openHomeScreen() {
