@@ -142,6 +142,12 @@ void Renderer::drawPicture(const Material& material, const Rect& part, const Tra
 }
 
 void Renderer::drawQuad(const Material& material, const std::array<Vertex, 4>& quad) {
+    if (Texture* canvas = surface_.canvas) {
+        const Rect box = boundsOf({quad[0].position, quad[1].position, quad[2].position, quad[3].position});
+        // Rubbing out where nothing has been drawn changes nothing, and would only lengthen the record.
+        if (material.blend == Blend::Erase && !box.intersects(canvas->content())) return;
+        if (material.blend != Blend::Erase) canvas->inked(box);
+    }
     if (material != batch_.material) {
         flush();
         batch_.material = material;

@@ -32,7 +32,7 @@ Texture::Texture(Image image, std::string name)
       size_{static_cast<float>(image.width), static_cast<float>(image.height)},
       pixels_(std::move(image)) {}
 
-Texture::Texture(Size size) : size_(size), content_(Rect::of(size)), isCanvas_(true) {}
+Texture::Texture(Size size) : size_(size), isCanvas_(true) {}
 
 Texture::~Texture() {
     if (!glName_) return;
@@ -87,7 +87,14 @@ void Texture::leaveContext() {
     if (nextInContext_) nextInContext_->previousInContext_ = previousInContext_;
 }
 
+void Texture::inked(const Rect& area) {
+    // With a pixel to spare on each side, as for a picture's own content.
+    const Rect spared{area.x - 1, area.y - 1, area.width + 2, area.height + 2};
+    content_ = content_.united(spared.overlap(Rect::of(size_)));
+}
+
 void Texture::cleared(Colour colour) {
+    content_ = colour.alpha > 0 ? Rect::of(size_) : Rect{};
     clearedTo_ = colour;
     pixels_.reset();
     drawn_.clear();

@@ -32,7 +32,7 @@ public:
     /// From the picture file `name`, which can be read again.
     Texture(std::string name, Size size, std::shared_ptr<EncodedImage> source);
     explicit Texture(Image image, std::string name = {});
-    /// A transparent one to draw into.
+    /// A transparent one to draw into. Its content is where anything has been drawn.
     explicit Texture(Size size);
     Texture(const Texture&) = delete;
     ~Texture();
@@ -67,6 +67,8 @@ public:
     /// A canvas's record: what was drawn into it, in order, since it was cleared or its pixels were kept.
     const std::vector<Batch>& drawn() const { return drawn_; }
     void record(Batch batch) { drawn_.push_back(std::move(batch)); }
+    /// Something other than an eraser has been drawn there on a canvas, which widens its content.
+    void inked(const Rect& area);
     /// The whole canvas has been cleared to that colour, which makes the record so far of no account.
     void cleared(Colour colour);
     /// Takes a canvas's pixels, read back while its context lives, in place of its record so far.

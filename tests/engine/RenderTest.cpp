@@ -137,6 +137,23 @@ TEST_F(RenderTest, ATargetTakesANodeWithoutItsAncestorsAndCanBeRubbedOut) {
     EXPECT_EQ(pixelAt({75, 50}), kBlack);
 }
 
+TEST_F(RenderTest, AnEraserWhereNothingWasDrawnIsNeitherDrawnNorRecorded) {
+    const auto target = scene->add(RenderTarget::create({400, 200}), {.at = {200, 100}});
+    Sprite stamp{"red.png"};
+    stamp.setPosition({50, 100});
+    target->bind().draw(stamp);
+    stamp.setBlend(Blend::Erase);
+    stamp.setPosition({300, 100});
+    const int before = renderer().drawCalls();
+    target->bind().draw(stamp);
+    EXPECT_EQ(renderer().drawCalls(), before);
+    EXPECT_THAT(Texture::uploaded(), Contains(testing::Property(&Texture::drawn, testing::SizeIs(1))));
+    stamp.setPosition({140, 100});
+    target->bind().draw(stamp);
+    EXPECT_EQ(pixelAt({50, 100}), kRed);
+    EXPECT_EQ(pixelAt({95, 100}), kBlack);
+}
+
 TEST_F(RenderTest, EmptyingTheCacheKeepsLivePicturesAndReadsTheFileAfresh) {
     addSprite({.at = kSpot});
     paint("red.png", kBlue);
