@@ -57,7 +57,8 @@ Figures measureYardsticks();
 Figures measureBareWindow();
 
 Figures measureLaunch();
-/// Frame times by scene, and peak memory, over one play-through with every frame drawn.
+/// Frame times by scene, and peak memory, over one play-through with every frame drawn; then the frame times
+/// while the cloth wipes the horse level's dusty cart.
 Figures measurePlay();
 Figures measureBuildsAndCapture();
 /// Growth from the first play-through to the tenth.

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <utility>
 
 #include "Classes/levels/prince/Phase7_MenDressup.h"
@@ -6,6 +7,7 @@
 #include "Classes/menus/MainScreen.h"
 #include "bench/Figures.h"
 #include "engine/render/Renderer.h"
+#include "tests/levels/horse/PlayHorse.h"
 #include "tests/whole/PlayThrough.h"
 
 namespace bench {
@@ -13,6 +15,11 @@ namespace {
 
 using namespace game;
 using replay::Driver;
+
+// Where the finger sweeps the cloth to and fro across the cart: far enough apart for hundreds of stamps a
+// move, and with the cloth clear of every point that counts towards a clean cart, so that the dust stays.
+constexpr Vec2 kSweepEnds[] = {{300, 400}, {650, 380}};
+constexpr std::size_t kWipingFrames = 600;
 
 Ptr<Scene> createScreen(int screen) {
     if (screen == kHomePhase) return MainScreen::createScene();
@@ -49,6 +56,25 @@ double takePhoto(Driver& game) {
     return total;
 }
 
+/// The times of frames in which the cloth is swept across the dusty cart in the horse level.
+std::vector<double> timeWiping(Driver& game) {
+    game.openLevel(6);
+    horse::begin(game);
+    game.down(game.placeOf(horse::tool(1)));
+    game.move(horse::inWindow(kSweepEnds[0]));
+    const int cleanCarts = game.count("sound", "Well Done.mp3");
+    std::vector<double> times;
+    while (times.size() < kWipingFrames) {
+        Stopwatch watch;
+        game.move(horse::inWindow(kSweepEnds[(times.size() + 1) % 2]));
+        times.push_back(watch.lap());
+    }
+    if (game.count("sound", "Well Done.mp3") > cleanCarts) {
+        throw std::runtime_error("the cloth wiped the cart clean, so some frames had no dust to erase");
+    }
+    return times;
+}
+
 }  // namespace
 
 Figures measureLaunch() {
@@ -74,6 +100,9 @@ Figures measurePlay() {
     };
     replay::playThrough(game);
     game.wait(10);
+    game.afterStep = nullptr;
+    // In this process, so that the peak covers all that the dust's strokes leave behind.
+    frames["Phase6 wiping"] = timeWiping(game);
 
     Figures figures{{"peak", memory("VmHWM")}};
     frames.erase("SplashActivity");  // the launch covers it
