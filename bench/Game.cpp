@@ -16,9 +16,9 @@ namespace {
 using namespace game;
 using replay::Driver;
 
-// Where the finger sweeps the cloth to and fro across the cart: far enough apart for hundreds of stamps a
-// move, and with the cloth clear of every point that counts towards a clean cart, so that the dust stays.
-constexpr Vec2 kSweepEnds[] = {{300, 400}, {650, 380}};
+// A child's rub: to and fro by the span each frame, while the hand drifts from one dusty patch to the next.
+constexpr float kRubSpan = 16;
+constexpr float kDrift = 4;
 constexpr std::size_t kWipingFrames = 600;
 
 Ptr<Scene> createScreen(int screen) {
@@ -56,23 +56,30 @@ double takePhoto(Driver& game) {
     return total;
 }
 
-/// The times of frames in which the cloth is swept across the dusty cart in the horse level.
-std::vector<double> timeWiping(Driver& game) {
+/// Wipes the cart clean, once, and adds the time of each frame in which the cloth rubbed the dust.
+void timeWiping(Driver& game, std::vector<double>& times) {
     game.openLevel(6);
     horse::begin(game);
     game.down(game.placeOf(horse::tool(1)));
-    game.move(horse::inWindow(kSweepEnds[0]));
+    Vec2 hand = horse::kDustPatches[0];
+    game.move(horse::inWindow(hand));
     const int cleanCarts = game.count("sound", "Well Done.mp3");
-    std::vector<double> times;
-    while (times.size() < kWipingFrames) {
+    for (int frame = 0, next = 1; game.count("sound", "Well Done.mp3") == cleanCarts; ++frame) {
+        if (frame > 60 * 60) throw std::runtime_error("a minute of rubbing did not wipe the cart clean");
+        const Vec2 patch = horse::kDustPatches[next % std::size(horse::kDustPatches)];
+        const float away = distance(hand, patch);
+        if (away > kDrift) {
+            hand = lerp(hand, patch, kDrift / away);
+        } else {
+            hand = patch;
+            ++next;
+        }
         Stopwatch watch;
-        game.move(horse::inWindow(kSweepEnds[(times.size() + 1) % 2]));
+        game.move(horse::inWindow(hand + Vec2{frame % 2 ? kRubSpan / 2 : -kRubSpan / 2, 0}));
         times.push_back(watch.lap());
     }
-    if (game.count("sound", "Well Done.mp3") > cleanCarts) {
-        throw std::runtime_error("the cloth wiped the cart clean, so some frames had no dust to erase");
-    }
-    return times;
+    game.up(horse::inWindow(hand));
+    game.backTo("LevelScreen");
 }
 
 }  // namespace
@@ -102,7 +109,7 @@ Figures measurePlay() {
     game.wait(10);
     game.afterStep = nullptr;
     // In this process, so that the peak covers all that the dust's strokes leave behind.
-    frames["Phase6 wiping"] = timeWiping(game);
+    while (frames["Phase6 wiping"].size() < kWipingFrames) timeWiping(game, frames["Phase6 wiping"]);
 
     Figures figures{{"peak", memory("VmHWM")}};
     frames.erase("SplashActivity");  // the launch covers it

@@ -6,8 +6,6 @@ namespace {
 constexpr Vec2 kPieceTargets[] = {{322, 598}, {368, 634}, {415, 637}, {450, 600},
                                   {448, 541}, {416, 508}, {359, 502}, {320, 539}};
 
-// Where the finger is when the tool that rides above it is on each patch.
-constexpr Vec2 kDustPatches[] = {{385, 540}, {560, 492}, {447, 288}};
 constexpr Vec2 kTangles[] = {{687, 264}, {285, 359}, {420, 499}};
 constexpr Vec2 kMudPatches[] = {{400, 380}, {540, 350}, {670, 460}, {690, 300}};
 

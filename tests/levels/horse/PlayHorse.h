@@ -7,6 +7,9 @@ namespace game::horse {
 
 using replay::Driver;
 
+/// Where the finger is when the cloth that rides above it is on each of the cart's dusty patches.
+inline constexpr Vec2 kDustPatches[] = {{385, 540}, {560, 492}, {447, 288}};
+
 /// Where a point of the squeezed level is in the window.
 Vec2 inWindow(Vec2 point);
 /// The picture of tool 1 to 5 on the panel.
