@@ -26,10 +26,7 @@ public final class GameRenderer {
     /** Advances the game and draws it. The host calls it sixty times a second. */
     public static native void frame(float seconds);
 
-    /**
-     * With the context still current: the game reads back what it has drawn, which it does at no other time,
-     * so that a new context can be given it at less cost.
-     */
+    /** With the context still current, for the game then copies to memory what it has drawn. */
     public static native void pause();
     public static native void resume();
 
