@@ -18,6 +18,9 @@ final class Scenarios {
     private static final int BACK_KEY = 4;
     private static final int VOLUME_KEY = 24;
     private static final int SHARES = 500;
+    /** Where the cart's top-left and top-right patches of dust are in {@link Surface#pixels}. */
+    private static final int LEFT_PATCH = at(385, 614);
+    private static final int RIGHT_PATCH = at(560, 576);
     /** Beyond the 16-bit characters, where JNI's own UTF-8 differs from the real one. */
     private static final String PRINCESS = "é👸";
 
@@ -237,7 +240,7 @@ final class Scenarios {
         play(1);
         expect(Surface.restore(), "the context current again");
         int[] now = frameNow();
-        for (int place : new int[] {at(385, 614), at(560, 576)}) {
+        for (int place : new int[] {LEFT_PATCH, RIGHT_PATCH}) {
             expect(now[place] == before[place], "the cart as it was");
         }
 
@@ -263,21 +266,18 @@ final class Scenarios {
     static void keepsWipingThroughALossWithoutAPause() {
         openHorseLevel();
         int[] dusty = frameNow();
-        GameRenderer.touchDown(across(87), down(756)); // the cloth
+        pickUpTheCloth();
         rub(385, 534, 8);
         int[] held = frameNow();
         takeANewContext();
         expectSamePicture(held, "with the cloth in hand after a loss without a pause");
 
         rub(560, 476, 8);
-        GameRenderer.touchUp(across(560), down(476));
-        play(1);
-        int[] wiped = frameNow();
-        int early = at(385, 614);
-        int late = at(560, 576);
+        int[] wiped = putTheClothBack(560, 476);
         int never = at(445, 400);
-        expect(held[late] == dusty[late] && wiped[late] != dusty[late], "dust wiped after the loss");
-        expect(wiped[early] != dusty[early] && wiped[never] == dusty[never],
+        expect(held[RIGHT_PATCH] == dusty[RIGHT_PATCH] && wiped[RIGHT_PATCH] != dusty[RIGHT_PATCH],
+            "dust wiped after the loss");
+        expect(wiped[LEFT_PATCH] != dusty[LEFT_PATCH] && wiped[never] == dusty[never],
             "the dust wiped before the loss gone, and the dust never reached still there");
     }
 
@@ -330,15 +330,21 @@ final class Scenarios {
     private static int[] wipeHalfTheCart() {
         openHorseLevel();
         int[] dusty = frameNow();
-        GameRenderer.touchDown(across(87), down(756)); // the cloth
+        pickUpTheCloth();
         rub(385, 534, 20);
-        GameRenderer.touchUp(across(385), down(534));
-        play(1);
-        int[] wiped = frameNow();
-        int left = at(385, 614);
-        int right = at(560, 576);
-        expect(wiped[left] != dusty[left] && wiped[right] == dusty[right], "half the dust wiped");
+        int[] wiped = putTheClothBack(385, 534);
+        expect(wiped[LEFT_PATCH] != dusty[LEFT_PATCH] && wiped[RIGHT_PATCH] == dusty[RIGHT_PATCH],
+            "half the dust wiped");
         return wiped;
+    }
+
+    private static void pickUpTheCloth() { GameRenderer.touchDown(across(87), down(756)); }
+
+    /** Lifts the finger there, and gives the frame once the cloth is back on its panel. */
+    private static int[] putTheClothBack(float x, float y) {
+        GameRenderer.touchUp(across(x), down(y));
+        play(1);
+        return frameNow();
     }
 
     /** The held cloth rubs the dust a little above the finger. */
