@@ -6,7 +6,8 @@ namespace game {
 
 /// A picture just taken.
 struct Photo {
-    /// What was drawn, to show in a frame. It never comes from the file, so it cannot be a stale one.
+    /// What was drawn, to show in a frame. It never comes from the file, so it cannot be a stale one. None if
+    /// the GL context was lost while it was taken.
     Ptr<Texture> picture;
     /// If not, the failure is logged and the earlier file is whole: the host must not be asked to use it.
     bool saved = false;

@@ -19,13 +19,6 @@ enum class Blend {
     Erase,     ///< zero, one minus source alpha: clears what lies under the picture
 };
 
-/// A value given to a program's uniform: one float, or a 3 x 3 matrix of nine in storage order.
-struct Uniform {
-    std::string name;
-    std::array<float, 9> values = {};
-    bool isMatrix = false;
-};
-
 /// A GL program of the standard vertex stage and a fragment shader, which receives `v_texCoord`, `v_colour`
 /// and the sampler `u_texture`. The renderer owns all programs.
 class Program {
@@ -34,16 +27,13 @@ public:
     Program(const Program&) = delete;
     ~Program();
 
-    /// Makes it the one that draws, and forgets the uniforms given before.
     void use() const;
     void setUniform(const char* name, float value) const;
     /// Nine floats in storage order.
     void setUniform(const char* name, const std::array<std::array<float, 3>, 3>& matrix) const;
-    void setUniform(const Uniform& uniform) const;
-    /// Those given since `use`, so that what it drew can be drawn again without whoever gave them.
-    const std::vector<Uniform>& given() const { return given_; }
 
-    /// Whether the current GL context holds it. A new context holds nothing that was built in an earlier one.
+    /// Whether the current GL context holds it. A new context holds nothing that was built in an earlier one,
+    /// and a lost one holds nothing at all.
     bool exists() const;
     /// Builds it again in a new context. The old one went with the old context, so there is nothing to free.
     void build();
@@ -51,7 +41,6 @@ public:
 private:
     std::string fragmentSource_;
     unsigned id_ = 0;
-    mutable std::vector<Uniform> given_;
 };
 
 /// One node's use of a program: `setUniforms` runs each time the node is drawn.
@@ -75,16 +64,11 @@ struct Vertex {
     Colour colour;  ///< premultiplied
 };
 
-/// Triangles drawn in one call. A picture that is drawn into keeps those it was given, so that a new context
-/// can be given them again.
+/// Triangles drawn in one call.
 struct Batch {
     Material material;
     bool isTinted = false;
     std::vector<Vertex> vertices;
-    /// Once kept, the material has no node's shader, which may be gone by the time the batch is drawn
-    /// again: its program and the uniforms it was given stand in its place.
-    const Program* program = nullptr;
-    std::vector<Uniform> uniforms;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <span>
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -29,6 +31,17 @@ void attach(GLuint program, GLenum stage, const char* source) {
     glDeleteShader(shader);
 }
 
+std::string sourceOf(GLuint shader) {
+    GLint length = 0;
+    glGetShaderiv(shader, GL_SHADER_SOURCE_LENGTH, &length);
+    if (length <= 1) return {};
+    std::string source(static_cast<std::size_t>(length), '\0');
+    GLsizei written = 0;
+    glGetShaderSource(shader, length, &written, source.data());
+    source.resize(static_cast<std::size_t>(std::max(written, 0)));
+    return source;
+}
+
 }  // namespace
 
 Program::Program(std::string fragmentSource) : fragmentSource_(std::move(fragmentSource)) { build(); }
@@ -53,30 +66,25 @@ void Program::build() {
 
 Program::~Program() { glDeleteProgram(id_); }
 
-bool Program::exists() const { return glIsProgram(id_) == GL_TRUE; }
-
-void Program::use() const {
-    glUseProgram(id_);
-    given_.clear();
+bool Program::exists() const {
+    if (!id_ || glIsProgram(id_) != GL_TRUE) return false;
+    // A new context numbers its objects afresh, so a program of the host's own may have this one's name
+    // there. Only this one has this one's fragment shader.
+    GLuint shaders[2] = {};
+    GLsizei count = 0;
+    glGetAttachedShaders(id_, 2, &count, shaders);
+    return std::ranges::any_of(std::span{shaders, static_cast<std::size_t>(std::max(count, 0))},
+                               [this](GLuint shader) { return sourceOf(shader) == fragmentSource_; });
 }
 
-void Program::setUniform(const char* name, float value) const { setUniform({name, {value}}); }
+void Program::use() const { glUseProgram(id_); }
+
+void Program::setUniform(const char* name, float value) const {
+    glUniform1f(glGetUniformLocation(id_, name), value);
+}
 
 void Program::setUniform(const char* name, const std::array<std::array<float, 3>, 3>& matrix) const {
-    Uniform uniform{name, {}, true};
-    for (std::size_t row = 0; row < matrix.size(); ++row)
-        std::ranges::copy(matrix[row], uniform.values.begin() + 3 * row);
-    setUniform(uniform);
-}
-
-void Program::setUniform(const Uniform& uniform) const {
-    const GLint location = glGetUniformLocation(id_, uniform.name.c_str());
-    if (uniform.isMatrix) {
-        glUniformMatrix3fv(location, 1, GL_FALSE, uniform.values.data());
-    } else {
-        glUniform1f(location, uniform.values[0]);
-    }
-    given_.push_back(uniform);
+    glUniformMatrix3fv(glGetUniformLocation(id_, name), 1, GL_FALSE, matrix[0].data());
 }
 
 }  // namespace engine

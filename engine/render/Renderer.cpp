@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 
@@ -54,48 +55,30 @@ Renderer::Renderer() : tinted_(program("tinted", kTintedSource)), plain_(program
 
 void Renderer::setUpContext() {
     for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
-    glDisable(GL_DITHER);
+    // Vertices come from memory, and every picture from texture unit 0.
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glActiveTexture(GL_TEXTURE0);
+    for (const GLenum unused : {GL_DITHER, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_CULL_FACE})
+        glDisable(unused);
 }
 
-void Renderer::keepContents() {
-    // A context holds the programs if it holds anything of the game's.
-    if (!plain_.exists()) return;
-
-    GLuint reader = 0;
-    glGenFramebuffers(1, &reader);
-    for (Texture* texture : Texture::uploaded()) {
-        const Size size = texture->size();
-        if (!texture->isCanvas() || texture->drawn().empty() || size.width < 1 || size.height < 1) continue;
-        const Pass reading{{reader, size, size}};
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->glName(), 0);
-        texture->keep(readPixels());
+Renderer::Context Renderer::adoptContext() {
+    if (plain_.exists()) {
+        setUpContext();
+        return Context::Known;
     }
-    glDeleteFramebuffers(1, &reader);
-}
+    // Where a name cannot even be made, the context is lost, not new.
+    const GLuint probe = glCreateProgram();
+    if (!probe) return Context::Lost;
+    glDeleteProgram(probe);
 
-bool Renderer::adoptContext() {
-    // A new context holds nothing built in another, unless it shares the other's objects and so needs
-    // nothing.
-    if (plain_.exists()) return false;
-
-    const std::vector<Texture*> held = Texture::uploaded();
-    for (Texture* texture : held) texture->forgetContext();
-    for (auto& [name, built] : programs_) built.build();
-    setUpContext();
-    for (Texture* texture : held) {
+    for (Texture* texture : Texture::uploaded()) {
+        texture->forgetContext();
         if (texture->hasFile()) textures().decodeAhead(*texture);
     }
-    // At once, so that whatever is drawn into them next lands on what they held.
-    for (Texture* texture : held) {
-        if (texture->isCanvas()) drawAgain(*texture);
-    }
-    return true;
-}
-
-void Renderer::drawAgain(Texture& canvas) {
-    // Not into the canvas's own surface, which would record every batch a second time.
-    const Pass into{{canvas.framebuffer(), canvas.size(), canvas.size()}};
-    for (const Batch& batch : canvas.drawn()) drawBatch(batch);
+    for (auto& [name, built] : programs_) built.build();
+    setUpContext();
+    return Context::New;
 }
 
 const Program& Renderer::program(const std::string& name, const std::string& fragmentSource) {
@@ -105,14 +88,15 @@ const Program& Renderer::program(const std::string& name, const std::string& fra
 void Renderer::switchTo(const Surface& surface) {
     flush();
     surface_ = surface;
+    if (surface.canvas) return;
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
     glViewport(static_cast<int>(surface.margin.x), static_cast<int>(surface.margin.y),
                static_cast<int>(surface.pixels.width), static_cast<int>(surface.pixels.height));
 }
 
 void Renderer::clear(Colour colour) {
+    if (surface_.canvas) return surface_.canvas->fill(colour);
     flush();
-    if (surface_.canvas) surface_.canvas->cleared(colour);
     glClearColor(colour.red / 255.0f, colour.green / 255.0f, colour.blue / 255.0f, colour.alpha / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -130,6 +114,8 @@ void Renderer::drawPicture(const Material& material, const Rect& part, const Tra
                            Colour colour) {
     // Tested before the texture is touched, so that a picture that waits off screen is not even uploaded.
     if (!transform.bounds(part).intersects(Rect::of(surface_.units))) return;
+    // Drawn into memory, it is measured there, and needs no context.
+    if (surface_.canvas) material.texture->pixels();
     const Rect drawn = part.overlap(material.texture->content());
     if (drawn.empty()) return;
 
@@ -143,10 +129,8 @@ void Renderer::drawPicture(const Material& material, const Rect& part, const Tra
 
 void Renderer::drawQuad(const Material& material, const std::array<Vertex, 4>& quad) {
     if (Texture* canvas = surface_.canvas) {
-        const Rect box = boundsOf({quad[0].position, quad[1].position, quad[2].position, quad[3].position});
-        // Rubbing out where nothing has been drawn changes nothing, and would only lengthen the record.
-        if (material.blend == Blend::Erase && !box.intersects(canvas->content())) return;
-        if (material.blend != Blend::Erase) canvas->inked(box);
+        if (material.shader) logError("a picture drawn into a canvas is drawn without its own shader");
+        return canvas->paint(*material.texture, quad, material.blend);
     }
     if (material != batch_.material) {
         flush();
@@ -166,14 +150,6 @@ void Renderer::drawQuad(const Material& material, const std::array<Vertex, 4>& q
 void Renderer::flush() {
     if (batch_.vertices.empty()) return;
     drawBatch(batch_);
-    if (surface_.canvas) {
-        Batch kept = batch_;
-        if (const ShaderState* shader = std::exchange(kept.material.shader, nullptr)) {
-            kept.program = shader->program;
-            kept.uniforms = shader->program->given();
-        }
-        surface_.canvas->record(std::move(kept));
-    }
     batch_.material = {};
     batch_.isTinted = false;
     batch_.vertices.clear();  // keeping its room for the next batch
@@ -195,9 +171,6 @@ void Renderer::applyMaterial(const Batch& batch) {
     if (shader) {
         shader->program->use();
         shader->setUniforms(*shader->program);
-    } else if (batch.program) {
-        batch.program->use();
-        for (const Uniform& uniform : batch.uniforms) batch.program->setUniform(uniform);
     } else {
         (batch.isTinted ? tinted_ : plain_).use();
     }
@@ -214,6 +187,10 @@ void Renderer::finish() {
 }
 
 Image Renderer::readPixels() {
+    if (surface_.canvas) {
+        const Image* pixels = surface_.canvas->pixels();
+        return pixels ? *pixels : Image{};
+    }
     flush();
     Image image{static_cast<int>(surface_.pixels.width), static_cast<int>(surface_.pixels.height)};
     image.pixels.resize(image.width * image.height);

@@ -23,7 +23,7 @@ public:
         Size pixels = {};
         Size units = {};
         Vec2 margin = {};           ///< pixels left free on each side
-        Texture* canvas = nullptr;  ///< which keeps a record of what is drawn into it
+        Texture* canvas = nullptr;  ///< drawn into in memory, in place of a framebuffer
     };
 
     /// Directs drawing to a surface. When it ends, all has been drawn and the earlier surface is back.
@@ -50,7 +50,8 @@ public:
     void drawQuad(const Material& material, const std::array<Vertex, 4>& quad);
     /// Waits until all has been drawn, for a host that shows no frames and so never waits otherwise.
     void finish();
-    /// What the current surface holds.
+    /// What the current surface holds. From the GPU it is a read-back, which stalls it: a host calls it only
+    /// for a photo.
     Image readPixels();
 
     /// The program stored under that name, built from `fragmentSource` on first use.
@@ -58,17 +59,21 @@ public:
     int drawCalls() const { return drawCalls_; }
 
     // A host may lose its GL context at any time, and with it all that was built: in the background, or
-    // between two frames, when it finds the context lost as it shows a frame.
+    // between two frames, when it finds the context lost as it shows a frame. It may even go on calling with
+    // the lost context current for a while, and there every call draws and reads nothing.
 
-    /// Copies to memory what was drawn into pictures, in place of their records of the draws, which would
-    /// otherwise grow for as long as the pictures are drawn into. It reads from the GPU, so a host calls it
-    /// only as the game goes to the background. A context that does not hold the game's pictures, because it
-    /// is new or there is none, has nothing to copy.
-    void keepContents();
-    /// Takes the context that is current now. If it is a new one, every program is built again in it, each
-    /// picture that was drawn into is drawn again, and every other texture is uploaded again when next drawn.
-    /// True if it was new.
-    bool adoptContext();
+    /// What the current context is to the renderer.
+    enum class Context {
+        Known,  ///< the one it draws in, or one that shares its objects
+        New,    ///< now taken: every program is built in it, and every texture uploaded when next drawn
+        Lost,   ///< one that can hold nothing: nothing is built in it, and nothing is forgotten
+    };
+    /// Takes the context that is current now, and sets again the state that drawing relies on, which a host
+    /// may have changed by drawing in it too.
+    Context adoptContext();
+    /// Whether the current context holds what the renderer built, so that what is read from it is what
+    /// was drawn.
+    bool holdsItsContext() const { return plain_.exists(); }
 
 private:
     void setUpContext();
@@ -76,7 +81,6 @@ private:
     void flush();
     void drawBatch(const Batch& batch);
     void applyMaterial(const Batch& batch);
-    void drawAgain(Texture& canvas);
 
     std::map<std::string, Program> programs_;
     const Program& tinted_;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/render/Raster.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -28,36 +29,38 @@ Texture::Texture(std::string name, Size size, std::shared_ptr<EncodedImage> sour
     : name_(std::move(name)), size_(size), source_(std::move(source)), hasFile_(true) {}
 
 Texture::Texture(Image image, std::string name)
-    : name_(std::move(name)),
-      size_{static_cast<float>(image.width), static_cast<float>(image.height)},
-      pixels_(std::move(image)) {}
+    : name_(std::move(name)), size_{static_cast<float>(image.width), static_cast<float>(image.height)} {
+    measure(image);
+    pixels_ = std::move(image);
+}
 
-Texture::Texture(Size size) : size_(size), isCanvas_(true) {}
+Texture::Texture(Size size)
+    : size_(size),
+      pixels_(Image{static_cast<int>(size.width), static_cast<int>(size.height),
+                    std::vector(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height),
+                                Colour{0, 0, 0, 0})}),
+      isCanvas_(true),
+      measured_(true) {}
 
 Texture::~Texture() {
     if (!glName_) return;
     glDeleteTextures(1, &glName_);
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     leaveContext();
 }
 
 unsigned Texture::glName() {
     upload();
+    uploadChanges();
     return glName_;
 }
 
-unsigned Texture::framebuffer() {
-    upload();
-    return framebuffer_;
-}
-
 Rect Texture::content() {
-    upload();
+    if (!measured_) upload();
     return content_;
 }
 
 bool Texture::isOpaque() {
-    upload();
+    if (!measured_) upload();
     return opaque_;
 }
 
@@ -87,30 +90,42 @@ void Texture::leaveContext() {
     if (nextInContext_) nextInContext_->previousInContext_ = previousInContext_;
 }
 
-void Texture::inked(const Rect& area) {
+const Image* Texture::pixels() {
+    if (!pixels_ && hasFile_) {
+        const auto source = std::exchange(source_, nullptr);
+        pixels_ = source ? std::move(source->decoded()) : Image::decode(files().read(name_).value_or(""));
+        if (!pixels_) files().reportBad(name_, "is damaged");
+        if (pixels_ && !measured_) measure(*pixels_);
+    }
+    return pixels_ ? &*pixels_ : nullptr;
+}
+
+void Texture::paint(Texture& picture, const std::array<Vertex, 4>& quad, Blend blend) {
+    // Rubbing out where nothing has been drawn changes nothing.
+    const Rect box = boundsOf({quad[0].position, quad[1].position, quad[2].position, quad[3].position});
+    if (blend == Blend::Erase && !box.intersects(content_)) return;
+    const Image* drawn = picture.pixels();
+    if (!drawn || !pixels_) return;
+    const Rect changed = rasterize(*pixels_, *drawn, quad, blend);
+    changed_ = changed_.united(changed);
+    if (blend == Blend::Erase || changed.empty()) return;
     // With a pixel to spare on each side, as for a picture's own content.
-    const Rect spared{area.x - 1, area.y - 1, area.width + 2, area.height + 2};
+    const Rect spared{changed.x - 1, changed.y - 1, changed.width + 2, changed.height + 2};
     content_ = content_.united(spared.overlap(Rect::of(size_)));
 }
 
-void Texture::cleared(Colour colour) {
+void Texture::fill(Colour colour) {
+    if (!pixels_) return;
+    std::ranges::fill(pixels_->pixels, colour);
     content_ = colour.alpha > 0 ? Rect::of(size_) : Rect{};
-    clearedTo_ = colour;
-    pixels_.reset();
-    drawn_.clear();
-}
-
-void Texture::keep(Image pixels) {
-    pixels_ = std::move(pixels);
-    drawn_.clear();
+    changed_ = Rect::of(size_);
 }
 
 void Texture::forgetContext() {
     leaveContext();
     glName_ = 0;
-    framebuffer_ = 0;
     hasMipmaps_ = false;
-    if (hasFile_) source_ = std::make_shared<EncodedImage>(files().read(name_).value_or(""));
+    if (hasFile_ && !pixels_) source_ = std::make_shared<EncodedImage>(files().read(name_).value_or(""));
 }
 
 void Texture::upload() {
@@ -120,14 +135,15 @@ void Texture::upload() {
     // when next drawn.
     if (!glName_) return;
 
-    // A file's pixels are let go of once uploaded, as the file can give them again.
+    // A file's pixels are let go of once uploaded, as the file can give them again, unless they have been
+    // asked for in memory.
     std::optional<Image> decoded;
-    if (const auto source = std::exchange(source_, nullptr)) {
+    if (const auto source = std::exchange(source_, nullptr); source && !pixels_) {
         decoded = std::move(source->decoded());
         if (!decoded) files().reportBad(name_, "is damaged");
     }
-    const std::optional<Image>& image = hasFile_ ? decoded : pixels_;
-    if (image && !isCanvas_) measure(*image);
+    const std::optional<Image>& image = pixels_ ? pixels_ : decoded;
+    if (image && !measured_) measure(*image);
 
     glBindTexture(GL_TEXTURE_2D, glName_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -136,30 +152,35 @@ void Texture::upload() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(size_.width), static_cast<int>(size_.height), 0,
                  GL_RGBA, GL_UNSIGNED_BYTE, image ? image->pixels.data() : nullptr);
+    changed_ = {};
     if (shrunk_) applyFilter();
-    if (isCanvas_) attachFramebuffer(!image);
     enterContext();
 }
 
-void Texture::attachFramebuffer(bool clear) {
-    // Whatever is being drawn goes on where it was.
-    GLint drawing = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, glName_, 0);
-    if (clear) {
-        glClearColor(clearedTo_.red / 255.0f, clearedTo_.green / 255.0f, clearedTo_.blue / 255.0f,
-                     clearedTo_.alpha / 255.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
+void Texture::uploadChanges() {
+    if (!glName_ || changed_.empty() || !pixels_) return;
+    const Image& all = *pixels_;
+    // Rows run from the top in memory and in the texture alike.
+    const int left = static_cast<int>(changed_.x);
+    const int width = static_cast<int>(changed_.width);
+    const int height = static_cast<int>(changed_.height);
+    const int top = all.height - static_cast<int>(changed_.y) - height;
+    std::vector<Colour> part;
+    part.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int row = top; row < top + height; ++row) {
+        const auto first = all.pixels.begin() + static_cast<std::ptrdiff_t>(row) * all.width + left;
+        part.insert(part.end(), first, first + width);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, drawing);
+    glBindTexture(GL_TEXTURE_2D, glName_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, height, GL_RGBA, GL_UNSIGNED_BYTE, part.data());
+    changed_ = {};
 }
 
 void Texture::applyFilter() {
-    // Without this extension, only a picture whose sides are powers of two can have mipmaps.
-    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (extensions.find("GL_OES_texture_npot") == std::string_view::npos) return;
+    // Without this extension, only a picture whose sides are powers of two can have mipmaps. A lost context
+    // may have no list of extensions at all.
+    const auto* listed = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!listed || std::string_view{listed}.find("GL_OES_texture_npot") == std::string_view::npos) return;
 
     glBindTexture(GL_TEXTURE_2D, glName_);
     if (shrunk_ && !std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
@@ -167,6 +188,7 @@ void Texture::applyFilter() {
 }
 
 void Texture::measure(const Image& image) {
+    measured_ = true;
     content_ = {};
     const auto inked = [](Colour pixel) { return pixel.alpha != 0; };
     for (int y = 0; y < image.height; ++y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -32,7 +33,7 @@ public:
     /// From the picture file `name`, which can be read again.
     Texture(std::string name, Size size, std::shared_ptr<EncodedImage> source);
     explicit Texture(Image image, std::string name = {});
-    /// A transparent one to draw into. Its content is where anything has been drawn.
+    /// A canvas: a transparent one to draw into. Its content is where anything has been drawn.
     explicit Texture(Size size);
     Texture(const Texture&) = delete;
     ~Texture();
@@ -43,9 +44,8 @@ public:
     /// What is still to be decoded; expired once the texture has been uploaded.
     std::weak_ptr<EncodedImage> source() const { return source_; }
 
+    /// Uploads it, or what has changed in it since, if need be.
     unsigned glName();
-    /// For one made to be drawn into: the framebuffer that draws into it.
-    unsigned framebuffer();
     /// The part that is not wholly transparent, in pixels from the bottom left. Only this needs drawing.
     Rect content();
     /// Whether it can be drawn without blending.
@@ -55,48 +55,43 @@ public:
 
     // A host may lose its GL context, and every texture in it, at any time: even between two frames, with no
     // warning. So each keeps what it needs to be uploaded into the next context without reading the old one:
-    // a picture from a file reads it again, one made in memory keeps its pixels, and one drawn into keeps a
-    // record of what was drawn into it.
+    // a picture from a file reads it again, and one made in memory keeps its pixels. A canvas is drawn into
+    // in memory, as the GPU would draw it, and only its changes are uploaded: what a child has drawn costs
+    // neither a read-back nor a record that grows as she plays.
 
     /// Those that the current context holds.
     static std::vector<Texture*> uploaded();
     /// Whether its file can give its pixels again.
     bool hasFile() const { return hasFile_; }
-    /// Whether it is one to draw into.
-    bool isCanvas() const { return isCanvas_; }
-    /// A canvas's record: what was drawn into it, in order, since it was cleared or its pixels were kept.
-    const std::vector<Batch>& drawn() const { return drawn_; }
-    void record(Batch batch) { drawn_.push_back(std::move(batch)); }
-    /// Something other than an eraser has been drawn there on a canvas, which widens its content.
-    void inked(const Rect& area);
-    /// The whole canvas has been cleared to that colour, which makes the record so far of no account.
-    void cleared(Colour colour);
-    /// Takes a canvas's pixels, read back while its context lives, in place of its record so far.
-    void keep(Image pixels);
-    /// The context has gone: it is uploaded again when next drawn. A canvas is then cleared, or given the
-    /// pixels it kept, and what it recorded must be drawn into it again.
+    /// Its pixels, decoded from its file if need be and kept from then on; none if the file is damaged.
+    const Image* pixels();
+
+    /// Into a canvas: a quad of another picture, its positions in this one's pixels from the bottom left.
+    void paint(Texture& picture, const std::array<Vertex, 4>& quad, Blend blend);
+    /// Sets the whole of a canvas to one colour.
+    void fill(Colour colour);
+
+    /// The context has gone: it is uploaded again when next drawn.
     void forgetContext();
 
 private:
     void upload();
+    void uploadChanges();
     void enterContext();
     void leaveContext();
     void applyFilter();
-    /// A new texture's pixels are undefined until something is drawn in them, hence `clear`.
-    void attachFramebuffer(bool clear);
     void measure(const Image& image);
 
     std::string name_;
     Size size_;
     std::shared_ptr<EncodedImage> source_;
-    std::optional<Image> pixels_;  ///< all along for one made in memory; a canvas's since a pause
-    Colour clearedTo_ = {0, 0, 0, 0};
-    std::vector<Batch> drawn_;
+    std::optional<Image> pixels_;  ///< all along for one made in memory and a canvas
+    Rect changed_;                 ///< what a canvas's upload lacks, in pixels from the bottom left
     unsigned glName_ = 0;
-    unsigned framebuffer_ = 0;
     Rect content_;
     bool hasFile_ = false;
     bool isCanvas_ = false;
+    bool measured_ = false;
     bool opaque_ = false;
     bool shrunk_ = false;
     bool hasMipmaps_ = false;

@@ -34,20 +34,21 @@ Application* application = nullptr;
 Launched* launched = nullptr;
 
 // A phone's GL thread runs the calls queued for it whenever it gets to them, and between losing one context
-// and making the next current it runs them with none current. Such a call waits, in order with the others,
-// for the next call that finds a context, so that nothing the game does draws outside one.
+// and making the next current it runs them with the lost one or none current. Such a call waits, in order
+// with the others, for the next call that finds a context, so that nothing the game does draws outside one.
 struct Waiting {
     std::function<void()> call;
     bool isMove = false;
 };
 std::vector<Waiting> waiting;
 
-/// Whether a context is current. If it is, the game adopts it, and what waited for it runs. A new context can
-/// come at any call: after a pause, or between two frames when the host finds its context lost as it shows
-/// one, and then calls only `surfaceCreated`.
+/// Whether a context that can be drawn in is current. If one is, the game adopts it, and what waited for it
+/// runs. A new context can come at any call: after a pause, or between two frames when the host finds its
+/// context lost as it shows one, and then calls only `surfaceCreated`. Before that, the host may go on
+/// calling with the lost context current, which is as good as none.
 bool takeCurrentContext() {
     if (eglGetCurrentContext() == EGL_NO_CONTEXT) return false;
-    renderer().adoptContext();
+    if (renderer().adoptContext() == Renderer::Context::Lost) return false;
     for (const Waiting& each : std::exchange(waiting, {})) each.call();
     return true;
 }
@@ -116,10 +117,7 @@ JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_frame(JNIEnv*, jclass, jfloa
 }
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_pause(JNIEnv*, jclass) {
-    whenThereIsAContext([] {
-        application->enterBackground();
-        renderer().keepContents();
-    });
+    whenThereIsAContext([] { application->enterBackground(); });
 }
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_resume(JNIEnv*, jclass) {

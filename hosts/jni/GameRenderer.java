@@ -3,8 +3,8 @@ package com.zirvel.druvane;
 /**
  * How a Java host drives the game, once it has loaded the library "druvane_jni". All but {@link
  * #glAttributes} must be called on one thread, and do nothing until there is a surface. They are meant to
- * come with a GL ES 2 context current; one that comes between two contexts, with none current, waits for the
- * next call that has one, and a frame then draws nothing.
+ * come with a GL ES 2 context current; one that comes between two contexts, with none current or a lost one,
+ * waits for the next call that has one, and a frame then draws nothing.
  *
  * <p>The game in turn calls static methods of the classes in Classes/bridge/HostClasses.h, and skips those
  * that are missing. Of EngineActivity it also asks assetFolder(), writableFolder() and languageCode(), each
@@ -26,7 +26,7 @@ public final class GameRenderer {
     /** Advances the game and draws it. The host calls it sixty times a second. */
     public static native void frame(float seconds);
 
-    /** With the context still current, for the game then copies to memory what it has drawn. */
+    /** The game stands still and is silent from then until {@link #resume}. */
     public static native void pause();
     public static native void resume();
 

@@ -1,4 +1,5 @@
 #include <EGL/egl.h>
+#include <GLES2/gl2.h>
 
 #include <set>
 
@@ -31,11 +32,13 @@ public:
     NoContextCurrent() { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
 };
 
-/// While it lives, a new GL context that holds nothing is current, as when a phone's host has found its
-/// context lost.
+/// While it lives, a new GL context is current, as when a phone's host has found its context lost. It holds
+/// nothing, unless it is made to share the old one's objects.
 class NewContext : private WindowContext {
 public:
-    NewContext() {
+    enum Objects { None, Shared };
+
+    explicit NewContext(Objects objects = None) {
         EGLint config = 0;
         eglQueryContext(display_, context_, EGL_CONFIG_ID, &config);
         const EGLint wanted[] = {EGL_CONFIG_ID, config, EGL_NONE};
@@ -43,7 +46,7 @@ public:
         EGLConfig chosen = nullptr;
         EGLint found = 0;
         eglChooseConfig(display_, wanted, &chosen, 1, &found);
-        fresh_ = eglCreateContext(display_, chosen, EGL_NO_CONTEXT, version);
+        fresh_ = eglCreateContext(display_, chosen, objects == Shared ? context_ : EGL_NO_CONTEXT, version);
         EXPECT_TRUE(eglMakeCurrent(display_, drawing_, reading_, fresh_));
     }
     NewContext(const NewContext&) = delete;
@@ -137,21 +140,44 @@ TEST_F(RenderTest, ATargetTakesANodeWithoutItsAncestorsAndCanBeRubbedOut) {
     EXPECT_EQ(pixelAt({75, 50}), kBlack);
 }
 
-TEST_F(RenderTest, AnEraserWhereNothingWasDrawnIsNeitherDrawnNorRecorded) {
-    const auto target = scene->add(RenderTarget::create({400, 200}), {.at = {200, 100}});
-    Sprite stamp{"red.png"};
-    stamp.setPosition({50, 100});
-    target->bind().draw(stamp);
+TEST_F(RenderTest, ThousandsOfStampsInACanvasCostANewContextNoMoreThanAFew) {
+    const auto canvas = scene->add(RenderTarget::create({400, 400}), {.at = {200, 200}});
+    Sprite paint{"red.png"};
+    paint.setPosition({200, 200});
+    paint.setScale(4);
+    canvas->bind().draw(paint);
+    Sprite stamp{"blue.png"};
     stamp.setBlend(Blend::Erase);
-    stamp.setPosition({300, 100});
-    const int before = renderer().drawCalls();
-    target->bind().draw(stamp);
-    EXPECT_EQ(renderer().drawCalls(), before);
-    EXPECT_THAT(Texture::uploaded(), Contains(testing::Property(&Texture::drawn, testing::SizeIs(1))));
-    stamp.setPosition({140, 100});
-    target->bind().draw(stamp);
-    EXPECT_EQ(pixelAt({50, 100}), kRed);
-    EXPECT_EQ(pixelAt({95, 100}), kBlack);
+    stamp.setScale(0.2f);
+    // Each stamp on its own, as a finger's strokes come, rubbing at one patch and never finishing it.
+    const auto rub = [&](int stamps) {
+        for (int i = 0; i < stamps; ++i) {
+            stamp.setPosition({100 + static_cast<float>(i % 37), 100 + static_cast<float>(i % 23)});
+            stamp.setRotation(static_cast<float>(i % 90));
+            canvas->bind().draw(stamp);
+        }
+    };
+    // What a new context costs in draw calls, from taking it to its first frame, which must be the frame
+    // before it.
+    const auto drawCallsOfALoss = [this] {
+        const int calls = renderer().drawCalls();
+        EXPECT_EQ(renderer().adoptContext(), Renderer::Context::New);
+        rig.step();
+        return renderer().drawCalls() - calls;
+    };
+    rub(10);
+    const Image afterAFew = rig.screen();
+    const NewContext lost;
+    const int drawCallsAfterAFew = drawCallsOfALoss();
+    EXPECT_EQ(rig.screen().pixels, afterAFew.pixels);
+
+    rub(20000);
+    const Image afterMany = rig.screen();
+    const NewContext lostAgain;
+    EXPECT_EQ(drawCallsOfALoss(), drawCallsAfterAFew);
+    EXPECT_EQ(rig.screen().pixels, afterMany.pixels);
+    EXPECT_THAT(pixelAt({50, 50}), LooksLike(255, 0, 0));
+    EXPECT_THAT(pixelAt({118, 111}), LooksLike(0, 0, 0));
 }
 
 TEST_F(RenderTest, EmptyingTheCacheKeepsLivePicturesAndReadsTheFileAfresh) {
@@ -181,27 +207,26 @@ TEST_F(RenderTest, APictureDrawnWithNoContextCurrentIsUploadedOnceThereIsOne) {
 }
 
 TEST_F(RenderTest, ANewContextIsGivenEveryPictureAgainWithoutReadingTheOldOne) {
-    // A canvas at the bottom left, with four quarters drawn in four ways; a picture made in memory; a file's.
-    const auto canvas = scene->add(RenderTarget::create({200, 200}), {.at = {100, 100}});
-    const Program& flat = renderer().program("flat", R"(precision mediump float;
-        uniform float u_green;
-        void main() { gl_FragColor = vec4(0.0, u_green, 0.0, 1.0); })");
-    const auto drawInto = [&canvas, &flat](Vec2 at, const std::string& file, Blend blend, float green) {
-        struct Shaded : Sprite {
-            using Sprite::Sprite;
-            using Sprite::setShader;
-        } sprite{file};
+    // A canvas at the bottom left, with four quarters drawn in four ways and an upright picture in a fifth
+    // place; a picture made in memory; a file's.
+    const auto canvas = scene->add(RenderTarget::create({300, 200}), {.at = {150, 100}});
+    const auto drawInto = [&canvas](Vec2 at, const std::string& file, Blend blend, Colour tint) {
+        Sprite sprite{file};
         sprite.setPosition(at);
         sprite.setBlend(blend);
-        const ShaderState shader{&flat,
-                                 [green](const Program& program) { program.setUniform("u_green", green); }};
-        if (green > 0) sprite.setShader(&shader);
+        sprite.setColour(tint);
         canvas->bind().draw(sprite);
     };
     canvas->bind().clear(kBlue);
-    drawInto({50, 50}, "red.png", Blend::Normal, 0);
-    drawInto({150, 150}, "red.png", Blend::Erase, 0);
-    drawInto({150, 50}, "red.png", Blend::Normal, 0.5f);
+    drawInto({50, 50}, "red.png", Blend::Normal, {});
+    drawInto({150, 150}, "red.png", Blend::Erase, {});
+    drawInto({150, 50}, "green.png", Blend::Normal, {128, 128, 128});
+    drawInto({50, 150}, "red.png", Blend::Additive, {});
+    Sprite corners;
+    corners.setTexture(std::make_shared<Texture>(Image{2, 2, {kRed, kGreen, kBlue, kBlack}}));
+    corners.setPosition({250, 100});
+    corners.setScale(40);
+    canvas->bind().draw(corners);
     addSprite({.at = {450, 600}, .scale = 50})->setTexture(std::make_shared<Texture>(Image{1, 1, {kGreen}}));
     addSprite({.at = {450, 300}});
 
@@ -214,24 +239,59 @@ TEST_F(RenderTest, ANewContextIsGivenEveryPictureAgainWithoutReadingTheOldOne) {
             EXPECT_THAT(pixelAt(at), LooksLike(colour.red, colour.green, colour.blue))
                 << testing::PrintToString(at);
     };
-    const std::initializer_list<Seen> drawn = {{{50, 50}, kRed},         {{150, 150}, kBlack},
-                                               {{150, 50}, {0, 128, 0}}, {{50, 150}, kBlue},
-                                               {{450, 600}, kGreen},     {{450, 300}, kRed}};
-    expectAll(drawn);
+    expectAll({{{50, 50}, kRed},
+               {{150, 150}, kBlack},
+               {{150, 50}, {0, 128, 0}},
+               {{50, 150}, {255, 0, 255}},
+               {{215, 135}, kRed},
+               {{285, 135}, kGreen},
+               {{215, 65}, kBlue},
+               {{285, 65}, kBlack},
+               {{450, 600}, kGreen},
+               {{450, 300}, kRed}});
+    const Image before = rig.screen();
     {
         const NewContext lost;
-        EXPECT_TRUE(renderer().adoptContext());
-        expectAll(drawn);
-        EXPECT_FALSE(renderer().adoptContext());
-
-        // What a pause reads back takes the place of the record, and what is drawn later is recorded on it.
-        renderer().keepContents();
-        EXPECT_THAT(Texture::uploaded(), Contains(testing::Property(&Texture::drawn, IsEmpty())));
-        drawInto({50, 150}, "green.png", Blend::Normal, 0);
+        EXPECT_EQ(renderer().adoptContext(), Renderer::Context::New);
+        EXPECT_EQ(rig.screen().pixels, before.pixels);
+        EXPECT_EQ(renderer().adoptContext(), Renderer::Context::Known);
+        drawInto({50, 150}, "green.png", Blend::Normal, {});
     }
     const NewContext lostAgain;
-    EXPECT_TRUE(renderer().adoptContext());
-    expectAll({{{50, 50}, kRed}, {{150, 150}, kBlack}, {{150, 50}, {0, 128, 0}}, {{50, 150}, kGreen}});
+    EXPECT_EQ(renderer().adoptContext(), Renderer::Context::New);
+    expectAll({{{50, 50}, kRed}, {{150, 150}, kBlack}, {{50, 150}, kGreen}, {{450, 300}, kRed}});
+}
+
+TEST_F(RenderTest, ANewContextIsKnownByWhatTheGameBuiltInItNotByTheNamesThere) {
+    addSprite({.at = kSpot});
+    const Image before = rig.screen();
+    // A host's renderer builds two programs of its own first, which take the game's old names, and leaves
+    // its own things bound.
+    const NewContext lost;
+    {
+        for (int program = 0; program < 2; ++program) {
+            const GLuint built = glCreateProgram();
+            for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+                const GLuint shader = glCreateShader(stage);
+                glAttachShader(built, shader);
+                glDeleteShader(shader);
+            }
+            glUseProgram(built);
+        }
+        GLuint texture = 0;
+        GLuint buffer = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glGenBuffers(1, &buffer);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ARRAY_BUFFER, 64, nullptr, GL_STATIC_DRAW);
+        EXPECT_EQ(renderer().adoptContext(), Renderer::Context::New);
+        EXPECT_EQ(rig.screen().pixels, before.pixels);
+    }
+    // One that shares the objects has all it needs but the state that each context has of its own.
+    const NewContext sharing{NewContext::Shared};
+    EXPECT_EQ(renderer().adoptContext(), Renderer::Context::Known);
+    EXPECT_EQ(rig.screen().pixels, before.pixels);
 }
 
 TEST_F(RenderTest, AStreakFadesBehindThePointAndThenGoes) {

@@ -46,11 +46,11 @@ TEST_F(HorseTaskTest, TheClothRubsOffTheDustUnderItAndNoOther) {
     EXPECT_THAT(dustAt({{465, 500}, {330, 520}}), ElementsAre(0, 0));
 }
 
-TEST_F(HorseTaskTest, AStrokeAcrossTheScreenIsOneDrawCall) {
+TEST_F(HorseTaskTest, AStrokeAcrossTheScreenIsNoDrawCall) {
     game.down(game.placeOf(tool(1)));
     const int before = renderer().drawCalls();
     game.move({767, 1});
-    EXPECT_EQ(renderer().drawCalls() - before, 1);
+    EXPECT_EQ(renderer().drawCalls() - before, 0);
 }
 
 TEST_F(HorseTaskTest, WipingEndsOnTheMoveAfterThe26thPointAndTheLastNeverCounts) {
