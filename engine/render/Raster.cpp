@@ -1,89 +1,160 @@
 #include "engine/render/Raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
 
-/// The three edges of a triangle, each as a function of a point that is positive on the triangle's side.
-/// A centre that lies exactly on an edge that two triangles share belongs to only one of them, the one in
-/// which the edge runs upwards (or leftwards, if it is level), so that a quad's diagonal is blended once.
-struct Edge {
+/// A value that varies linearly over the target, as a function of a pixel's centre.
+struct Plane {
     float perX = 0;
     float perY = 0;
     float offset = 0;
+
+    float at(float x, float y) const { return perX * x + perY * y + offset; }
+    Plane operator*(float factor) const { return {perX * factor, perY * factor, offset * factor}; }
+    Plane operator+(const Plane& other) const {
+        return {perX + other.perX, perY + other.perY, offset + other.offset};
+    }
+};
+
+/// An edge of a triangle, as a plane that is positive on the triangle's side. A centre that lies exactly on
+/// an edge that two triangles share belongs to only one of them, the one in which it runs upwards (or
+/// leftwards, if it is level), so that a quad's diagonal is blended once.
+struct Edge : Plane {
     bool ownsItsLine = false;
 
     Edge(Vec2 from, Vec2 to)
-        : perX(from.y - to.y),
-          perY(to.x - from.x),
-          offset(-(perX * from.x + perY * from.y)),
+        : Plane{from.y - to.y, to.x - from.x, from.x * to.y - from.y * to.x},
           ownsItsLine(to.y > from.y || (to.y == from.y && to.x < from.x)) {}
 
-    float at(float x, float y) const { return perX * x + perY * y + offset; }
     bool covers(float value) const { return value > 0 || (value == 0 && ownsItsLine); }
 };
 
-struct Channels {
-    float red = 0;
-    float green = 0;
-    float blue = 0;
-    float alpha = 0;
-};
+/// In 1/65536, rounded.
+int toFixed(float value) { return static_cast<int>(value * 65536 + (value < 0 ? -0.5f : 0.5f)); }
 
-Channels channelsOf(Colour colour) {
-    return {static_cast<float>(colour.red), static_cast<float>(colour.green), static_cast<float>(colour.blue),
-            static_cast<float>(colour.alpha)};
+/// A pixel times kept / 255, rounded, two channels to a multiplication.
+Colour scaled(Colour pixel, int kept) {
+    auto packed = std::bit_cast<std::uint32_t>(pixel);
+    const auto lanes = [kept](std::uint32_t two) {
+        const std::uint32_t product = two * static_cast<std::uint32_t>(kept) + 0x00800080U;
+        return ((product + ((product >> 8) & 0x00FF00FFU)) >> 8) & 0x00FF00FFU;
+    };
+    packed = lanes(packed & 0x00FF00FFU) | lanes((packed >> 8) & 0x00FF00FFU) << 8;
+    return std::bit_cast<Colour>(packed);
 }
 
 std::uint8_t toChannel(float value) {
     return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
 }
 
-/// The picture at a texture coordinate, between its four nearest pixels, with its edge repeated beyond it.
-Channels sample(const Image& picture, Vec2 at) {
-    const float x = at.x * static_cast<float>(picture.width) - 0.5f;
-    const float y = at.y * static_cast<float>(picture.height) - 0.5f;
-    const float left = std::floor(x);
-    const float top = std::floor(y);
-    const auto clamped = [](float place, int size) {
-        return std::clamp(static_cast<int>(place), 0, size - 1);
-    };
-    const int x0 = clamped(left, picture.width);
-    const int x1 = clamped(left + 1, picture.width);
-    const int y0 = clamped(top, picture.height);
-    const int y1 = clamped(top + 1, picture.height);
-    const float across = x - left;
-    const float down = y - top;
-    const auto mix = [](Channels one, Channels other, float t) {
-        return Channels{one.red + (other.red - one.red) * t, one.green + (other.green - one.green) * t,
-                        one.blue + (other.blue - one.blue) * t, one.alpha + (other.alpha - one.alpha) * t};
-    };
-    const Channels upper = mix(channelsOf(picture.at(x0, y0)), channelsOf(picture.at(x1, y0)), across);
-    const Channels lower = mix(channelsOf(picture.at(x0, y1)), channelsOf(picture.at(x1, y1)), across);
-    return mix(upper, lower, down);
-}
-
-/// Blends premultiplied channels into a pixel with the GPU's factors for each blend. False if it is as it
-/// was.
-bool blendInto(Colour& pixel, Channels source, Blend blend) {
-    if (blend == Blend::Erase) {
-        if (source.alpha <= 0) return false;
-        const float kept = 1 - source.alpha / 255;
-        pixel = {toChannel(pixel.red * kept), toChannel(pixel.green * kept), toChannel(pixel.blue * kept),
-                 toChannel(pixel.alpha * kept)};
-        return true;
+/// A picture ready to be sampled, with a border that repeats its edge, so that the four pixels nearest any
+/// point of it need no clamping.
+class Sampler {
+public:
+    Sampler(const Image& picture, bool alphaOnly)
+        : width_(picture.width), height_(picture.height), stride_(picture.width + 2) {
+        const auto all = static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height_ + 2);
+        if (alphaOnly) {
+            alpha_.reserve(all);
+        } else {
+            colour_.reserve(all);
+        }
+        const auto source = [&picture](int x, int y) {
+            return picture.at(std::clamp(x, 0, picture.width - 1), std::clamp(y, 0, picture.height - 1));
+        };
+        for (int y = -1; y <= height_; ++y) {
+            for (int x = -1; x <= width_; ++x) {
+                const Colour pixel = source(x, y);
+                if (alphaOnly) {
+                    alpha_.push_back(pixel.alpha);
+                } else {
+                    colour_.push_back(pixel);
+                }
+            }
+        }
     }
-    if (source.red <= 0 && source.green <= 0 && source.blue <= 0 && source.alpha <= 0) return false;
-    const float kept = blend == Blend::Additive ? 1 : 1 - source.alpha / 255;
-    const Channels under = channelsOf(pixel);
-    pixel = {toChannel(source.red + under.red * kept), toChannel(source.green + under.green * kept),
-             toChannel(source.blue + under.blue * kept), toChannel(source.alpha + under.alpha * kept)};
-    return true;
-}
+
+    // A place in the picture is counted in 1/65536 of a pixel from the border's top left, where a texture
+    // coordinate of 0 is the picture's edge and a pixel's centre lies half a pixel in.
+
+    /// A place along one axis, and how far it moves from one pixel of the target to the next.
+    struct Stepper {
+        int start;
+        int step;
+    };
+    Stepper stepperAcross(float u, float perPixel) const { return stepper(u, perPixel, width_); }
+    Stepper stepperDown(float v, float perPixel) const { return stepper(v, perPixel, height_); }
+
+    /// Whether a place lies within the border, where it needs no clamping.
+    bool holds(std::int64_t across, std::int64_t down) const {
+        return across >= 0 && across < limit(width_) && down >= 0 && down < limit(height_);
+    }
+
+    /// 0 to 255, between the four pixels nearest the place. It need not be checked if the sampler holds it.
+    template <bool checked = true>
+    int alphaAt(int across, int down) const {
+        const auto [left, top, right, bottom] = checked ? weighed(across, down) : split(across, down);
+        const std::uint8_t* upper = alpha_.data() + top * stride_ + left;
+        const std::uint8_t* lower = upper + stride_;
+        const int above = upper[0] * (256 - right) + upper[1] * right;
+        const int below = lower[0] * (256 - right) + lower[1] * right;
+        return (above * (256 - bottom) + below * bottom + (1 << 15)) >> 16;
+    }
+
+    std::array<float, 4> colourAt(float u, float v) const {
+        const auto [left, top, right, bottom] = weighed(stepperAcross(u, 0).start, stepperDown(v, 0).start);
+        const Colour* upper = colour_.data() + top * stride_ + left;
+        const Colour* lower = upper + stride_;
+        const float x = static_cast<float>(right) / 256;
+        const float y = static_cast<float>(bottom) / 256;
+        const auto mix = [x, y](float topLeft, float topRight, float bottomLeft, float bottomRight) {
+            return (topLeft + (topRight - topLeft) * x) * (1 - y) +
+                   (bottomLeft + (bottomRight - bottomLeft) * x) * y;
+        };
+        const auto channel = [&](std::uint8_t Colour::*part) {
+            return mix(upper[0].*part, upper[1].*part, lower[0].*part, lower[1].*part);
+        };
+        return {channel(&Colour::red), channel(&Colour::green), channel(&Colour::blue),
+                channel(&Colour::alpha)};
+    }
+
+private:
+    int width_;
+    int height_;
+    int stride_;
+    std::vector<std::uint8_t> alpha_;
+    std::vector<Colour> colour_;
+
+    static Stepper stepper(float coordinate, float perPixel, int size) {
+        const auto fixed = [](float pixels) { return toFixed(pixels); };
+        const float pixels = static_cast<float>(size);
+        return {fixed(std::clamp(coordinate * pixels + 0.5f, 0.0f, pixels + 1)), fixed(perPixel * pixels)};
+    }
+
+    /// The top left of the four nearest pixels, and the weights out of 256 of those to its right and below.
+    struct Weighed {
+        int left;
+        int top;
+        int right;
+        int bottom;
+    };
+    Weighed weighed(int across, int down) const {
+        // Within the border, so that the pixels to the right and below are there.
+        return split(std::clamp(across, 0, limit(width_) - 1), std::clamp(down, 0, limit(height_) - 1));
+    }
+    static Weighed split(int across, int down) {
+        return {across >> 16, down >> 16, (across >> 8) & 255, (down >> 8) & 255};
+    }
+    static int limit(int size) { return (size + 1) << 16; }
+};
 
 /// The pixels that have changed, as whole columns and rows from the bottom left.
 struct Changed {
@@ -92,9 +163,9 @@ struct Changed {
     int right = -1;
     int top = -1;
 
-    void include(int column, int row) {
-        left = std::min(left, column);
-        right = std::max(right, column);
+    void include(int fromColumn, int toColumn, int row) {
+        left = std::min(left, fromColumn);
+        right = std::max(right, toColumn);
         bottom = std::min(bottom, row);
         top = std::max(top, row);
     }
@@ -105,28 +176,56 @@ struct Changed {
     }
 };
 
-void fillTriangle(Image& target, const Image& picture, std::array<const Vertex*, 3> corners, Blend blend,
-                  Changed& changed) {
-    const auto& [a, b, c] = corners;
-    float area = Edge{a->position, b->position}.at(c->position.x, c->position.y);
+/// What a triangle gives each pixel that it covers: its texture coordinate and its tint, each a plane.
+struct Shading {
+    Plane u;
+    Plane v;
+    std::array<Plane, 4> tint;  ///< premultiplied, 0 to 255
+};
+
+/// The pixels of one row whose centres a triangle covers.
+struct Span {
+    Colour* line;
+    int first;
+    int last;
+    float y;  ///< of the centres
+};
+
+/// The columns of a span that `shade` changed, none if the first is past the last.
+struct Columns {
+    int first = std::numeric_limits<int>::max();
+    int last = -1;
+};
+
+/// Calls `shade(span, shading)` for each row that the triangle covers.
+template <class Shade>
+void fillTriangle(Image& target, std::array<const Vertex*, 3> corners, Changed& changed, const Shade& shade) {
+    float area =
+        Edge{corners[0]->position, corners[1]->position}.at(corners[2]->position.x, corners[2]->position.y);
     if (area == 0) return;
     // Anticlockwise, so that the inside is on the positive side of every edge.
     if (area < 0) {
         std::swap(corners[1], corners[2]);
         area = -area;
     }
-    const std::array<Vertex, 3> vertex{*corners[0], *corners[1], *corners[2]};
-    // Each edge's value, divided by the area, is the weight of the corner that faces it.
-    const std::array<Edge, 3> edges{Edge{vertex[1].position, vertex[2].position},
-                                    Edge{vertex[2].position, vertex[0].position},
-                                    Edge{vertex[0].position, vertex[1].position}};
-    const std::array<Channels, 3> tint{channelsOf(vertex[0].colour), channelsOf(vertex[1].colour),
-                                       channelsOf(vertex[2].colour)};
+    const auto& [a, b, c] = corners;
+    // Each edge, divided by the area, is the weight of the corner that faces it.
+    const std::array<Edge, 3> edges{Edge{b->position, c->position}, Edge{c->position, a->position},
+                                    Edge{a->position, b->position}};
+    const auto interpolated = [&](auto valueOf) {
+        return (edges[0] * valueOf(*a) + edges[1] * valueOf(*b) + edges[2] * valueOf(*c)) * (1 / area);
+    };
+    Shading shading;
+    shading.u = interpolated([](const Vertex& corner) { return corner.texCoord.x; });
+    shading.v = interpolated([](const Vertex& corner) { return corner.texCoord.y; });
+    shading.tint = {
+        interpolated([](const Vertex& corner) { return static_cast<float>(corner.colour.red); }),
+        interpolated([](const Vertex& corner) { return static_cast<float>(corner.colour.green); }),
+        interpolated([](const Vertex& corner) { return static_cast<float>(corner.colour.blue); }),
+        interpolated([](const Vertex& corner) { return static_cast<float>(corner.colour.alpha); })};
 
-    const auto [lowX, highX] =
-        std::minmax({vertex[0].position.x, vertex[1].position.x, vertex[2].position.x});
-    const auto [lowY, highY] =
-        std::minmax({vertex[0].position.y, vertex[1].position.y, vertex[2].position.y});
+    const auto [lowX, highX] = std::minmax({a->position.x, b->position.x, c->position.x});
+    const auto [lowY, highY] = std::minmax({a->position.y, b->position.y, c->position.y});
     const int firstRow = std::max(0, static_cast<int>(std::floor(lowY - 0.5f)));
     const int lastRow = std::min(target.height - 1, static_cast<int>(std::ceil(highY - 0.5f)));
     const int firstColumn = std::max(0, static_cast<int>(std::floor(lowX - 0.5f)));
@@ -134,58 +233,111 @@ void fillTriangle(Image& target, const Image& picture, std::array<const Vertex*,
 
     for (int row = firstRow; row <= lastRow; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
-        // Where the row crosses the triangle, give or take a pixel: only those centres are tested.
-        float from = static_cast<float>(firstColumn);
-        float to = static_cast<float>(lastColumn) + 1;
+        // The centres that the triangle covers on this row. Each edge covers one side of where it crosses
+        // the row, which is found from the crossing and then made exact where rounding differs.
+        int first = firstColumn;
+        int last = lastColumn;
+        const auto covered = [y](const Edge& edge, int column) {
+            return edge.covers(edge.at(static_cast<float>(column) + 0.5f, y));
+        };
         for (const Edge& edge : edges) {
-            if (edge.perX == 0) continue;
-            const float crossing = -(edge.perY * y + edge.offset) / edge.perX;
+            if (edge.perX == 0) {
+                if (!covered(edge, first)) last = first - 1;
+                continue;
+            }
+            const float crossing = std::clamp(-(edge.perY * y + edge.offset) / edge.perX - 0.5f,
+                                              static_cast<float>(first - 1), static_cast<float>(last + 1));
             if (edge.perX > 0) {
-                from = std::max(from, crossing);
+                int column = static_cast<int>(std::ceil(crossing));
+                while (column > first && covered(edge, column - 1)) --column;
+                while (column <= last && !covered(edge, column)) ++column;
+                first = column;
             } else {
-                to = std::min(to, crossing);
+                int column = static_cast<int>(std::floor(crossing));
+                while (column < last && covered(edge, column + 1)) ++column;
+                while (column >= first && !covered(edge, column)) --column;
+                last = column;
             }
         }
-        if (from > to + 1) continue;
-        const int first = std::max(firstColumn, static_cast<int>(std::floor(from - 0.5f)));
-        const int last = std::min(lastColumn, static_cast<int>(std::ceil(to - 0.5f)));
+        if (first > last) continue;
+
         Colour* const line =
             target.pixels.data() + static_cast<std::ptrdiff_t>(target.height - 1 - row) * target.width;
-
-        for (int column = first; column <= last; ++column) {
-            const float x = static_cast<float>(column) + 0.5f;
-            const std::array<float, 3> value{edges[0].at(x, y), edges[1].at(x, y), edges[2].at(x, y)};
-            if (!edges[0].covers(value[0]) || !edges[1].covers(value[1]) || !edges[2].covers(value[2]))
-                continue;
-            Colour& pixel = line[column];
-            // Nothing is left there to rub out, which spares a finger that rubs one place its cost.
-            if (blend == Blend::Erase && pixel.alpha == 0) continue;
-
-            const std::array<float, 3> weight{value[0] / area, value[1] / area, value[2] / area};
-            Vec2 at;
-            Channels shade;
-            for (int corner = 0; corner < 3; ++corner) {
-                at += vertex[corner].texCoord * weight[corner];
-                shade.red += tint[corner].red * weight[corner];
-                shade.green += tint[corner].green * weight[corner];
-                shade.blue += tint[corner].blue * weight[corner];
-                shade.alpha += tint[corner].alpha * weight[corner];
-            }
-            const Channels texel = sample(picture, at);
-            const Channels source{texel.red * shade.red / 255, texel.green * shade.green / 255,
-                                  texel.blue * shade.blue / 255, texel.alpha * shade.alpha / 255};
-            if (blendInto(pixel, source, blend)) changed.include(column, row);
-        }
+        const Columns shaded = shade(Span{line, first, last, y}, shading);
+        if (shaded.first <= shaded.last) changed.include(shaded.first, shaded.last, row);
     }
+}
+
+/// Rubs out along a span: the pixel keeps what the picture's alpha, times the tint's, leaves of it. In whole
+/// numbers, as this is what a finger does most.
+Columns eraseSpan(const Span& span, const Shading& shading, const Sampler& sampler) {
+    const float x = static_cast<float>(span.first) + 0.5f;
+    const Sampler::Stepper across = sampler.stepperAcross(shading.u.at(x, span.y), shading.u.perX);
+    const Sampler::Stepper down = sampler.stepperDown(shading.v.at(x, span.y), shading.v.perX);
+    const int tintStart = std::clamp(toFixed(shading.tint[3].at(x, span.y) / 255), 0, 1 << 16);
+    const int tintStep = toFixed(shading.tint[3].perX / 255);
+    const std::int64_t steps = span.last - span.first;
+    const auto erase = [&]<bool checked>() {
+        Columns changed;
+        int alongU = across.start;
+        int alongV = down.start;
+        int tint = tintStart;
+        for (int column = span.first; column <= span.last;
+             ++column, alongU += across.step, alongV += down.step, tint += tintStep) {
+            Colour& pixel = span.line[column];
+            // Nothing is left there to rub out, which spares a finger that rubs one place all but this test.
+            if (pixel.alpha == 0) continue;
+            const int shade = checked ? std::clamp(tint, 0, 1 << 16) : tint;
+            const int alpha = (sampler.alphaAt<checked>(alongU, alongV) * shade + (1 << 15)) >> 16;
+            if (alpha == 0) continue;
+            pixel = scaled(pixel, 255 - alpha);
+            changed.first = std::min(changed.first, column);
+            changed.last = column;
+        }
+        return changed;
+    };
+    // The place moves in a line, so if both ends lie within the picture's border, all of it does.
+    const bool within = sampler.holds(across.start, down.start) &&
+                        sampler.holds(across.start + steps * across.step, down.start + steps * down.step) &&
+                        tintStart + steps * tintStep >= 0 && tintStart + steps * tintStep <= 1 << 16;
+    return within ? erase.template operator()<false>() : erase.template operator()<true>();
+}
+
+/// Draws a picture over a span, or adds it, in the GPU's order of work.
+Columns coverSpan(const Span& span, const Shading& shading, const Sampler& sampler, Blend blend) {
+    Columns changed;
+    for (int column = span.first; column <= span.last; ++column) {
+        const float x = static_cast<float>(column) + 0.5f;
+        const std::array<float, 4> texel = sampler.colourAt(shading.u.at(x, span.y), shading.v.at(x, span.y));
+        std::array<float, 4> source{};
+        for (std::size_t channel = 0; channel < 4; ++channel)
+            source[channel] = texel[channel] * shading.tint[channel].at(x, span.y) / 255;
+        if (std::ranges::all_of(source, [](float channel) { return channel <= 0; })) continue;
+        Colour& pixel = span.line[column];
+        const float kept = blend == Blend::Additive ? 1 : 1 - source[3] / 255;
+        pixel = {toChannel(source[0] + static_cast<float>(pixel.red) * kept),
+                 toChannel(source[1] + static_cast<float>(pixel.green) * kept),
+                 toChannel(source[2] + static_cast<float>(pixel.blue) * kept),
+                 toChannel(source[3] + static_cast<float>(pixel.alpha) * kept)};
+        changed.first = std::min(changed.first, column);
+        changed.last = column;
+    }
+    return changed;
 }
 
 }  // namespace
 
 Rect rasterize(Image& target, const Image& picture, const std::array<Vertex, 4>& quad, Blend blend) {
-    Changed changed;
     if (picture.width < 1 || picture.height < 1) return {};
-    fillTriangle(target, picture, {&quad[0], &quad[1], &quad[2]}, blend, changed);
-    fillTriangle(target, picture, {&quad[0], &quad[2], &quad[3]}, blend, changed);
+    const bool erasing = blend == Blend::Erase;
+    const Sampler sampler{picture, erasing};
+    Changed changed;
+    for (const auto& triangle :
+         {std::array{&quad[0], &quad[1], &quad[2]}, std::array{&quad[0], &quad[2], &quad[3]}}) {
+        fillTriangle(target, triangle, changed, [&](const Span& span, const Shading& shading) {
+            return erasing ? eraseSpan(span, shading, sampler) : coverSpan(span, shading, sampler, blend);
+        });
+    }
     return changed.area();
 }
 
