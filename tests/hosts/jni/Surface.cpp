@@ -3,10 +3,13 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
+#include <dlfcn.h>
 #include <jni.h>
 
 #include <utility>
 #include <vector>
+
+#include "tests/hosts/jni/LostContext.h"
 
 namespace {
 
@@ -19,12 +22,54 @@ struct Opened {
     EGLContext context = EGL_NO_CONTEXT;
 } opened;
 
-bool makeSurfaceAndContext() {
+bool makeSurfaceAndContext(EGLContext sharing = EGL_NO_CONTEXT) {
     const EGLint size[] = {EGL_WIDTH, opened.width, EGL_HEIGHT, opened.height, EGL_NONE};
     const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
     opened.surface = eglCreatePbufferSurface(opened.display, opened.config, size);
-    opened.context = eglCreateContext(opened.display, opened.config, EGL_NO_CONTEXT, version);
+    opened.context = eglCreateContext(opened.display, opened.config, sharing, version);
     return eglMakeCurrent(opened.display, opened.surface, opened.surface, opened.context);
+}
+
+/// The switch of the preloaded library that imitates a lost context, or null if it is not there.
+LostContext* imitated() {
+    static auto* const found = static_cast<LostContext*>(dlsym(RTLD_DEFAULT, kLostContextSymbol));
+    return found;
+}
+
+bool imitate(LostContext::State state) {
+    if (!imitated()) return false;
+    imitated()->state = state;
+    return true;
+}
+
+// What a host's renderer may draw before it hands the context to the game.
+constexpr const char* kHostsVertexSource = R"(
+attribute vec2 a_corner;
+void main() { gl_Position = vec4(a_corner, 0.0, 1.0); })";
+
+constexpr const char* kHostsFragmentSource = R"(
+precision mediump float;
+uniform vec4 u_colour;
+void main() { gl_FragColor = u_colour; })";
+
+constexpr GLsizei kHostsSide = 16;
+
+/// 0 if it does not link. The program's name is made before its shaders', as the game makes its own.
+GLuint buildHostsProgram() {
+    const GLuint program = glCreateProgram();
+    for (const auto& [stage, source] : {std::pair{GL_VERTEX_SHADER, kHostsVertexSource},
+                                        std::pair{GL_FRAGMENT_SHADER, kHostsFragmentSource}}) {
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glBindAttribLocation(program, 0, "a_corner");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    return linked ? program : 0;
 }
 
 }  // namespace
@@ -62,14 +107,73 @@ JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_restore(JNIEnv*, jclass) {
 
 JNIEXPORT void Java_com_zirvel_druvane_Surface_lose(JNIEnv* java, jclass type) {
     Java_com_zirvel_druvane_Surface_release(java, type);
+    imitate(LostContext::Working);  // the lost context is gone, and the next one works
     if (opened.context == EGL_NO_CONTEXT) return;
     eglDestroyContext(opened.display, std::exchange(opened.context, EGL_NO_CONTEXT));
     eglDestroySurface(opened.display, std::exchange(opened.surface, EGL_NO_SURFACE));
 }
 
+JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_loseButStayCurrent(JNIEnv*, jclass) {
+    return imitate(LostContext::Lost);
+}
+
+JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_loseInTheNextRead(JNIEnv*, jclass) {
+    return imitate(LostContext::LostInTheNextRead);
+}
+
+JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_isLost(JNIEnv*, jclass) {
+    return imitated() && imitated()->state == LostContext::Lost;
+}
+
+JNIEXPORT jint Java_com_zirvel_druvane_Surface_linkedPrograms(JNIEnv*, jclass) {
+    return imitated() ? static_cast<jint>(imitated()->linkedPrograms) : -1;
+}
+
 JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_renew(JNIEnv* java, jclass type) {
     Java_com_zirvel_druvane_Surface_lose(java, type);
     return makeSurfaceAndContext();
+}
+
+JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_renewSharing(JNIEnv*, jclass) {
+    imitate(LostContext::Working);
+    const Opened old = opened;
+    if (!makeSurfaceAndContext(old.context)) return false;
+    // What the old context made lives on in the new one.
+    eglDestroyContext(opened.display, old.context);
+    eglDestroySurface(opened.display, old.surface);
+    return true;
+}
+
+JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_drawSomethingOfItsOwn(JNIEnv*, jclass) {
+    const GLuint outline = buildHostsProgram();
+    const GLuint filling = buildHostsProgram();
+
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kHostsSide, kHostsSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+
+    constexpr GLfloat kCorners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
+    glUseProgram(filling);
+    glUniform4f(glGetUniformLocation(filling, "u_colour"), 1, 0, 1, 1);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnableVertexAttribArray(0);
+    glViewport(0, 0, kHostsSide, kHostsSide);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+
+    // Drawing goes to the screen again, and the rest is left as it is.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, opened.width, opened.height);
+    return outline && filling && complete && glGetError() == GL_NO_ERROR;
 }
 
 JNIEXPORT jint Java_com_zirvel_druvane_Surface_pixel(JNIEnv*, jclass, jint x, jint y) {

@@ -303,6 +303,97 @@ final class Scenarios {
         expectSamePicture(before, "the photo in its frame after a loss without a pause");
     }
 
+    /**
+     * A phone's GL view that finds its context lost at a buffer swap first runs the events queued for it,
+     * with the lost context still current, and only then makes a new one. A pause and a resume, and a whole
+     * stroke of the cloth, in that lost context lose nothing.
+     */
+    static void keepsTheCartThroughALossStillCurrent() {
+        int[] before = wipeHalfTheCart();
+        loseButStayCurrent();
+        GameRenderer.pause();
+        GameRenderer.resume();
+        takeANewContext();
+        expectSamePicture(before, "after a pause and a resume in a lost context still current");
+        takeANewContext();
+        expectSamePicture(before, "after a second loss");
+
+        loseButStayCurrent();
+        pickUpTheCloth();
+        for (int move = 0; move < 8; ++move) sway(560, 476, move);
+        GameRenderer.touchUp(across(560), down(476));
+        takeANewContext();
+        play(1);
+        int[] wiped = frameNow();
+        int never = at(445, 400);
+        expect(largestChannelDifference(wiped[RIGHT_PATCH], before[RIGHT_PATCH]) > 2,
+            "the dust under the stroke in the lost context wiped");
+        expect(largestChannelDifference(wiped[LEFT_PATCH], before[LEFT_PATCH]) <= 2
+                && largestChannelDifference(wiped[never], before[never]) <= 2,
+            "the dust wiped before still gone, and the dust never reached still there");
+        takeANewContext();
+        expectSamePicture(wiped, "after a loss that followed a stroke in a lost context still current");
+    }
+
+    /** A share or a photo asked for in a lost context still current is of the game, or is not made. */
+    static void savesNoBlankPictureInALossStillCurrent() throws IOException {
+        openHomeScreen();
+        loseButStayCurrent();
+        touch(57, 798); // share
+        takeANewContext();
+        expectNoBlankPicture("SaveImageAndroidJNI(Image_Save.png)", "the share picture");
+        play(4);
+
+        openPhotoShoot();
+        loseButStayCurrent();
+        touch(714, 208); // the camera
+        takeANewContext();
+        expectNoBlankPicture("SaveImageToGallery(Image_Save.png)", "the photo");
+    }
+
+    /** The context is lost as the photo is read: there is no photo of it, and the next one is whole. */
+    static void savesNoPhotoFromAReadInALossStillCurrent() throws IOException {
+        openHomeScreen();
+        openPhotoShoot();
+        expect(Surface.loseInTheNextRead(), "lost_context preloaded");
+        touch(714, 208); // the camera
+        expect(Surface.isLost(), "the photo read as the context was lost");
+        List<String> calls = Calls.take();
+        expect(!calls.contains("SaveImageToGallery(Image_Save.png)"),
+            "no photo from the lost read, not " + calls);
+        takeANewContext();
+        expectNoBlankPicture("SaveImageToGallery(Image_Save.png)", "a photo taken again in the new context");
+
+        play(3.5f);
+        tap(670, 900); // the close button of the photo, if there is one
+        play(2);
+        tap(714, 208);
+        play(0.5f);
+        expect(Calls.take().contains("SaveImageToGallery(Image_Save.png)"), "a photo in the new context");
+        expectAPicture(savedPicture(), "the photo in the new context");
+    }
+
+    /**
+     * A host's renderer may build and draw with objects of its own in a new context before the game has it.
+     * In a new context they are numbered from the first again, so they take the names the game's had.
+     */
+    static void keepsThePictureWithTheHostsOwnObjectsInTheNewContext() {
+        int[] before = wipeHalfTheCart();
+        expect(Surface.renew(), "a new context");
+        expect(Surface.drawSomethingOfItsOwn(), "the host's own programs, texture, framebuffer and buffer");
+        GameRenderer.surfaceCreated(WIDTH, HEIGHT);
+        expectSamePicture(before, "after the host drew with its own objects in the new context");
+
+        // One that shares the old context's objects already holds every program.
+        int linked = Surface.linkedPrograms();
+        expect(linked >= 0, "lost_context preloaded");
+        expect(Surface.renewSharing(), "a new context that shares the old one's objects");
+        GameRenderer.surfaceCreated(WIDTH, HEIGHT);
+        expectSamePicture(before, "in a new context that shares the old one's objects");
+        int again = Surface.linkedPrograms() - linked;
+        expect(again == 0, "no program built again, not " + again);
+    }
+
     /** An exception left pending would be thrown here, when the native method returns. */
     static void missingAndFailingMethods() {
         GameRenderer.surfaceCreated(WIDTH, HEIGHT);
@@ -324,6 +415,11 @@ final class Scenarios {
     private static void takeANewContext() {
         expect(Surface.renew(), "a new context");
         GameRenderer.surfaceCreated(WIDTH, HEIGHT);
+    }
+
+    /** The events that follow run with the lost context current, until {@link #takeANewContext}. */
+    private static void loseButStayCurrent() {
+        expect(Surface.loseButStayCurrent(), "lost_context preloaded");
     }
 
     /** In the horse level, the cloth rubs the dust off the cart's left and leaves its right. */
@@ -349,10 +445,15 @@ final class Scenarios {
 
     /** The held cloth rubs the dust a little above the finger. */
     private static void rub(float x, float y, int moves) {
-        for (int i = 0; i < moves; ++i) {
-            GameRenderer.touchMove(across(x + (i % 2 == 0 ? -8 : 8)), down(y));
+        for (int move = 0; move < moves; ++move) {
+            sway(x, y, move);
             GameRenderer.frame(0.05f);
         }
+    }
+
+    /** One move of a rub, from side to side. */
+    private static void sway(float x, float y, int move) {
+        GameRenderer.touchMove(across(x + (move % 2 == 0 ? -8 : 8)), down(y));
     }
 
     private static void openHorseLevel() {
@@ -435,6 +536,16 @@ final class Scenarios {
 
     private static BufferedImage savedPicture() throws IOException {
         return ImageIO.read(EngineActivity.writable.resolve("Image_Save.png").toFile());
+    }
+
+    /** Either the picture was saved once there was a context that works, and is of the game, or none was. */
+    private static void expectNoBlankPicture(String call, String what) throws IOException {
+        play(0.5f);
+        if (Calls.take().contains(call)) {
+            expectAPicture(savedPicture(), what);
+        } else {
+            System.out.println(what + ": none");
+        }
     }
 
     /** Not a blank sheet: a picture of the game has many colours. */

@@ -10,11 +10,41 @@ final class Surface {
     /** Makes the context current again, if it has not been lost. */
     static native boolean restore();
 
-    /** Destroys the context and the surface, as a host may in the background, and leaves none current. */
+    /**
+     * Destroys the context and the surface, as a host may in the background, and leaves none current. A
+     * loss that {@link #loseButStayCurrent} began ends with them.
+     */
     static native void lose();
 
     /** Makes a new context and surface current, after losing the old ones if that has not been done. */
     static native boolean renew();
+
+    /** Makes a new context current that shares the old one's objects, then destroys the old one. */
+    static native boolean renewSharing();
+
+    /**
+     * Builds two programs, a texture, a framebuffer and an array buffer in the current context, as a host's
+     * renderer may before it hands the context to the game, and draws with them. It leaves its program in
+     * use, its texture and buffer bound, and the screen as the framebuffer. False if any fails.
+     */
+    static native boolean drawSomethingOfItsOwn();
+
+    // These need the library lost_context preloaded, and are false without it.
+
+    /**
+     * Loses the context but leaves it current, as a host's GL thread has it while it runs the events
+     * queued for it after a failed buffer swap. GL then draws and reads nothing, and makes no names.
+     */
+    static native boolean loseButStayCurrent();
+
+    /** The same, from the middle of the next glReadPixels, which reads nothing. {@link #pixel} reads too. */
+    static native boolean loseInTheNextRead();
+
+    /** Whether such a loss has begun, and not yet ended. */
+    static native boolean isLost();
+
+    /** How many times glLinkProgram has been called in this process; -1 without lost_context. */
+    static native int linkedPrograms();
 
     /** As 0xRRGGBB, counted from the bottom left. */
     static native int pixel(int x, int y);

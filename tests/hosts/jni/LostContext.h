@@ -1,0 +1,18 @@
+#pragma once
+
+// The switch of lost_context, a library preloaded into the JVM for the scenarios that lose a GL context while
+// it is still current. Surface.cpp looks it up by name, so that it can say so when it has not been preloaded.
+
+struct LostContext {
+    enum State : int {
+        Working,
+        Lost,
+        LostInTheNextRead,  ///< glReadPixels finds it lost, and reads nothing
+    };
+
+    State state = Working;
+    /// How many times glLinkProgram has been called, lost or not.
+    long linkedPrograms = 0;
+};
+
+constexpr const char* kLostContextSymbol = "lostContext";
