@@ -248,12 +248,12 @@ void fillTriangle(Image& target, std::array<const Vertex*, 3> corners, Changed& 
             const float crossing = std::clamp(-(edge.perY * y + edge.offset) / edge.perX - 0.5f,
                                               static_cast<float>(first - 1), static_cast<float>(last + 1));
             if (edge.perX > 0) {
-                int column = static_cast<int>(std::ceil(crossing));
+                int column = std::max(first, static_cast<int>(std::ceil(crossing)));
                 while (column > first && covered(edge, column - 1)) --column;
                 while (column <= last && !covered(edge, column)) ++column;
                 first = column;
             } else {
-                int column = static_cast<int>(std::floor(crossing));
+                int column = std::min(last, static_cast<int>(std::floor(crossing)));
                 while (column < last && covered(edge, column + 1)) ++column;
                 while (column >= first && !covered(edge, column)) --column;
                 last = column;
