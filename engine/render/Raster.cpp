@@ -31,10 +31,15 @@ struct Edge : Plane {
     bool ownsItsLine = false;
 
     Edge(Vec2 from, Vec2 to)
-        : Plane{from.y - to.y, to.x - from.x, from.x * to.y - from.y * to.x},
-          ownsItsLine(to.y > from.y || (to.y == from.y && to.x < from.x)) {}
+        : Plane(leftOf(from, to)), ownsItsLine(to.y > from.y || (to.y == from.y && to.x < from.x)) {}
 
     bool covers(float value) const { return value > 0 || (value == 0 && ownsItsLine); }
+
+private:
+    /// Twice the area of the triangle that a point makes with the line, positive to the line's left.
+    static Plane leftOf(Vec2 from, Vec2 to) {
+        return {from.y - to.y, to.x - from.x, from.x * to.y - from.y * to.x};
+    }
 };
 
 /// In 1/65536, rounded.

@@ -39,7 +39,6 @@ Texture::Texture(Size size)
       pixels_(Image{static_cast<int>(size.width), static_cast<int>(size.height),
                     std::vector(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height),
                                 Colour{0, 0, 0, 0})}),
-      isCanvas_(true),
       measured_(true) {}
 
 Texture::~Texture() {

@@ -90,7 +90,6 @@ private:
     unsigned glName_ = 0;
     Rect content_;
     bool hasFile_ = false;
-    bool isCanvas_ = false;
     bool measured_ = false;
     bool opaque_ = false;
     bool shrunk_ = false;
