@@ -63,6 +63,9 @@ Figures measurePlay();
 Figures measureBuildsAndCapture();
 /// Growth from the first play-through to the tenth.
 Figures measureRepeatedPlay();
+/// Growth from the first minute to the tenth of rubbing one spot of the horse level's cart, stroke after
+/// stroke, without ever wiping it clean.
+Figures measureWipingOneSpot();
 /// Growth during an hour on the home screen (0), in a level, on the map (9) or with the prince (10).
 Figures measureIdleHour(int screen);
 constexpr int kScreenCount = 11;

@@ -20,6 +20,9 @@ using replay::Driver;
 constexpr float kRubSpan = 16;
 constexpr float kDrift = 4;
 constexpr std::size_t kWipingFrames = 600;
+// A stroke of three seconds, then half a second with the finger lifted.
+constexpr int kStrokeFrames = 180;
+constexpr double kRestSeconds = 0.5;
 
 Ptr<Scene> createScreen(int screen) {
     if (screen == kHomePhase) return MainScreen::createScene();
@@ -56,13 +59,23 @@ double takePhoto(Driver& game) {
     return total;
 }
 
+/// Presses on the cloth in the panel and carries it to a point of the level.
+void takeClothTo(Driver& game, Vec2 hand) {
+    game.down(game.placeOf(horse::tool(1)));
+    game.move(horse::inWindow(hand));
+}
+
+/// One frame of the rub: the finger to one side of the hand or the other, by turns.
+void rubAt(Driver& game, Vec2 hand, int frame) {
+    game.move(horse::inWindow(hand + Vec2{frame % 2 ? kRubSpan / 2 : -kRubSpan / 2, 0}));
+}
+
 /// Wipes the cart clean, once, and adds the time of each frame in which the cloth rubbed the dust.
 void timeWiping(Driver& game, std::vector<double>& times) {
     game.openLevel(6);
     horse::begin(game);
-    game.down(game.placeOf(horse::tool(1)));
     Vec2 hand = horse::kDustPatches[0];
-    game.move(horse::inWindow(hand));
+    takeClothTo(game, hand);
     const int cleanCarts = game.count("sound", "Well Done.mp3");
     for (int frame = 0, next = 1; game.count("sound", "Well Done.mp3") == cleanCarts; ++frame) {
         if (frame > 60 * 60) throw std::runtime_error("a minute of rubbing did not wipe the cart clean");
@@ -75,11 +88,24 @@ void timeWiping(Driver& game, std::vector<double>& times) {
             ++next;
         }
         Stopwatch watch;
-        game.move(horse::inWindow(hand + Vec2{frame % 2 ? kRubSpan / 2 : -kRubSpan / 2, 0}));
+        rubAt(game, hand, frame);
         times.push_back(watch.lap());
     }
     game.up(horse::inWindow(hand));
     game.backTo("LevelScreen");
+}
+
+/// A stroke of a child who rubs one spot and never finishes: the cloth is taken, rubbed there and let go,
+/// and the finger rests before the next.
+void strokeOneSpot(Driver& game) {
+    const Vec2 spot = horse::kDustPatches[0];
+    takeClothTo(game, spot);
+    // The press, the carry and the lift are three of the stroke's frames.
+    for (int frame = 3; frame < kStrokeFrames; ++frame) rubAt(game, spot, frame);
+    game.up(horse::inWindow(spot));
+    game.wait(kRestSeconds);
+    if (game.count("sound", "Well Done.mp3") > 0) throw std::runtime_error("rubbing one spot wiped the cart");
+    game.events.clear();
 }
 
 }  // namespace
@@ -150,6 +176,20 @@ Figures measureRepeatedPlay() {
         sizes.push_back(memory("VmRSS"));
     }
     return {{"growth", sizes.back() - sizes.front()}};
+}
+
+Figures measureWipingOneSpot() {
+    Driver game;
+    drawNowAndThen(game);
+    game.openLevel(6);
+    horse::begin(game);
+    const double start = game.now();
+    std::vector<double> sizes;
+    for (int minute = 1; minute <= 10; ++minute) {
+        while (game.now() < start + 60 * minute) strokeOneSpot(game);
+        sizes.push_back(memory("VmRSS"));
+    }
+    return {{"wiping", sizes.back() - sizes.front()}};
 }
 
 Figures measureIdleHour(int screen) {

@@ -72,6 +72,7 @@ int main() {
 
     printGrowth("peak memory over the bare loop's", play.at("peak") - bare.at("peak"), 120);
     printGrowth("ten play-throughs over one", inFreshProcess(measureRepeatedPlay).at("growth"), 5);
+    printGrowth("ten minutes of wiping over one", inFreshProcess(measureWipingOneSpot).at("wiping"), 5);
     for (int screen = 0; screen < kScreenCount; ++screen) {
         forEachScene(
             inFreshProcess([screen] { return measureIdleHour(screen); }), "idle",
