@@ -202,6 +202,53 @@ struct Columns {
     int last = -1;
 };
 
+/// The columns from `first` to `last` whose centres on the row at `y` a triangle's edges all cover, none if
+/// the first is past the last. Each edge covers one side of where it crosses the row, which is found from the
+/// crossing and then made exact where rounding differs.
+Columns coveredColumns(const std::array<Edge, 3>& edges, float y, int first, int last) {
+    const auto covered = [y](const Edge& edge, int column) {
+        return edge.covers(edge.at(static_cast<float>(column) + 0.5f, y));
+    };
+    for (const Edge& edge : edges) {
+        if (edge.perX == 0) {
+            if (!covered(edge, first)) return {};
+            continue;
+        }
+        const float crossing = std::clamp(-(edge.perY * y + edge.offset) / edge.perX - 0.5f,
+                                          static_cast<float>(first - 1), static_cast<float>(last + 1));
+        if (edge.perX > 0) {
+            int column = std::max(first, static_cast<int>(std::ceil(crossing)));
+            while (column > first && covered(edge, column - 1)) --column;
+            while (column <= last && !covered(edge, column)) ++column;
+            first = column;
+        } else {
+            int column = std::min(last, static_cast<int>(std::floor(crossing)));
+            while (column < last && covered(edge, column + 1)) ++column;
+            while (column >= first && !covered(edge, column)) --column;
+            last = column;
+        }
+        if (first > last) return {};
+    }
+    return {first, last};
+}
+
+/// The texture coordinate and tint across a triangle whose edges are given, each the weight of the corner
+/// that faces it once divided by the area.
+Shading shadingOf(const std::array<const Vertex*, 3>& corners, const std::array<Edge, 3>& edges, float area) {
+    const auto interpolated = [&](auto valueOf) {
+        return (edges[0] * valueOf(*corners[0]) + edges[1] * valueOf(*corners[1]) +
+                edges[2] * valueOf(*corners[2])) *
+               (1 / area);
+    };
+    const auto channel = [&](std::uint8_t Colour::*part) {
+        return interpolated([part](const Vertex& corner) { return static_cast<float>(corner.colour.*part); });
+    };
+    return {
+        interpolated([](const Vertex& corner) { return corner.texCoord.x; }),
+        interpolated([](const Vertex& corner) { return corner.texCoord.y; }),
+        {channel(&Colour::red), channel(&Colour::green), channel(&Colour::blue), channel(&Colour::alpha)}};
+}
+
 /// Calls `shade(span, shading)` for each row that the triangle covers.
 template <class Shade>
 void fillTriangle(Image& target, std::array<const Vertex*, 3> corners, Changed& changed, const Shade& shade) {
@@ -214,20 +261,9 @@ void fillTriangle(Image& target, std::array<const Vertex*, 3> corners, Changed& 
         area = -area;
     }
     const auto& [a, b, c] = corners;
-    // Each edge, divided by the area, is the weight of the corner that faces it.
     const std::array<Edge, 3> edges{Edge{b->position, c->position}, Edge{c->position, a->position},
                                     Edge{a->position, b->position}};
-    const auto interpolated = [&](auto valueOf) {
-        return (edges[0] * valueOf(*a) + edges[1] * valueOf(*b) + edges[2] * valueOf(*c)) * (1 / area);
-    };
-    Shading shading;
-    shading.u = interpolated([](const Vertex& corner) { return corner.texCoord.x; });
-    shading.v = interpolated([](const Vertex& corner) { return corner.texCoord.y; });
-    shading.tint = {
-        interpolated([](const Vertex& corner) { return static_cast<float>(corner.colour.red); }),
-        interpolated([](const Vertex& corner) { return static_cast<float>(corner.colour.green); }),
-        interpolated([](const Vertex& corner) { return static_cast<float>(corner.colour.blue); }),
-        interpolated([](const Vertex& corner) { return static_cast<float>(corner.colour.alpha); })};
+    const Shading shading = shadingOf(corners, edges, area);
 
     const auto [lowX, highX] = std::minmax({a->position.x, b->position.x, c->position.x});
     const auto [lowY, highY] = std::minmax({a->position.y, b->position.y, c->position.y});
@@ -238,34 +274,8 @@ void fillTriangle(Image& target, std::array<const Vertex*, 3> corners, Changed& 
 
     for (int row = firstRow; row <= lastRow; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
-        // The centres that the triangle covers on this row. Each edge covers one side of where it crosses
-        // the row, which is found from the crossing and then made exact where rounding differs.
-        int first = firstColumn;
-        int last = lastColumn;
-        const auto covered = [y](const Edge& edge, int column) {
-            return edge.covers(edge.at(static_cast<float>(column) + 0.5f, y));
-        };
-        for (const Edge& edge : edges) {
-            if (edge.perX == 0) {
-                if (!covered(edge, first)) last = first - 1;
-                continue;
-            }
-            const float crossing = std::clamp(-(edge.perY * y + edge.offset) / edge.perX - 0.5f,
-                                              static_cast<float>(first - 1), static_cast<float>(last + 1));
-            if (edge.perX > 0) {
-                int column = std::max(first, static_cast<int>(std::ceil(crossing)));
-                while (column > first && covered(edge, column - 1)) --column;
-                while (column <= last && !covered(edge, column)) ++column;
-                first = column;
-            } else {
-                int column = std::min(last, static_cast<int>(std::floor(crossing)));
-                while (column < last && covered(edge, column + 1)) ++column;
-                while (column >= first && !covered(edge, column)) --column;
-                last = column;
-            }
-        }
+        const auto [first, last] = coveredColumns(edges, y, firstColumn, lastColumn);
         if (first > last) continue;
-
         Colour* const line =
             target.pixels.data() + static_cast<std::ptrdiff_t>(target.height - 1 - row) * target.width;
         const Columns shaded = shade(Span{line, first, last, y}, shading);
