@@ -1,5 +1,7 @@
 #include "Classes/toolkit/Capture.h"
 
+#include <utility>
+
 #include "Classes/bridge/demoClass.h"
 #include "engine/core/Log.h"
 #include "engine/render/Snapshot.h"
@@ -29,6 +31,13 @@ Photo capture(const std::vector<Handle<Node>>& nodes, Cache cache) {
     }
     const bool saved = image->savePng(files().writablePath(kPhotoFile));
     return {std::make_shared<Texture>(std::move(*image), kPhotoFile), saved};
+}
+
+void whenTaken(Node& owner, std::function<Photo()> take, std::function<void(const Photo&)> use) {
+    const Photo photo = take();
+    if (photo.picture) return use(photo);
+    // What a call-back starts waits for the next frame, so this is not tried again in the lost context.
+    owner.run(call([&owner, take = std::move(take), use = std::move(use)] { whenTaken(owner, take, use); }));
 }
 
 void Photo::sendToGallery() const {

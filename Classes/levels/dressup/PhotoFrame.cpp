@@ -51,7 +51,12 @@ void PhotoFrame::pressCamera(Node& camera, Scale restingScale) {
 void PhotoFrame::show_Photo() {
     // The last photo may still be spinning out, and must not be in this one.
     holdFrameAt(0);
-    Photo_Picture->setTexture(takePhoto_().picture);
+    // Until the photo is made the frame stays shut, and the scene's lock stays up for it.
+    whenTaken(*Photo_Frame, takePhoto_, [this](const Photo& photo) { frame(photo.picture); });
+}
+
+void PhotoFrame::frame(const Ptr<Texture>& picture) {
+    Photo_Picture->setTexture(picture);
     Photo_Dim->setVisible(true);
     Photo_Frame->run(spin(style_.frameScale, 360));
     awaitsChoice_ = true;

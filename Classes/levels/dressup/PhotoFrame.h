@@ -37,11 +37,12 @@ public:
     void show_Photo();
     /// A touch in the scene's own space, for a save button that is a plain sprite.
     void touchBegan(Vec2 point);
-    /// Closes the frame at once and silently, as the Back key does.
+    /// Closes the frame at once and silently, as the Back key does, and gives up a photo still to be taken.
     void Close_Action();
 
 private:
     Handle<Sprite> addButton(Button kind, const std::string& file, Vec2 corner, void (PhotoFrame::*tapped)());
+    void frame(const Ptr<Texture>& picture);
     void Frame_Saved();
     void Frame_Closed();
     void Save_Action();

@@ -1,7 +1,5 @@
 #include "Classes/levels/photo/Phase8_Capture.h"
 
-#include "Classes/toolkit/Capture.h"
-
 namespace game {
 namespace {
 
@@ -71,18 +69,26 @@ void Phase8_Capture::takePhoto() {
     Btn_Camera->run(press());
     Camera_Locked = true;
     demoClass::QEBPromotion_HideMoreButton();
-    // These start with the next frame, so neither is in the picture.
     Photo_Flash->run(sequence(repeat(2, sequence(hide(), wait(0.05f), show(), wait(0.05f))), hide()));
     Photo_Dim->run(sequence(wait(0.3f), show()));
     audio().playEffect("Camera Click.mp3");
+    whenTaken(
+        *Photo_Image, [this] { return photograph(); }, [this](const Photo& photo) { keepPhoto(photo); });
+    Touch_Method(2.0f);
+}
 
-    const ScopedHide hidden{Btn_Camera, Btn_BgChange, Btn_Menu};
-    const Photo photo = capture({this});
+Photo Phase8_Capture::photograph() {
+    // The flash and the dimmer start with the next frame, which is when a photo lost in its read is taken
+    // again.
+    const ScopedHide hidden{Btn_Camera, Btn_BgChange, Btn_Menu, Photo_Flash, Photo_Dim};
+    return capture({this});
+}
+
+void Phase8_Capture::keepPhoto(const Photo& photo) {
     photo.sendToGallery();
     demoClass::QEBPromotion_HideMoreButton();
     showPhoto(photo.picture);
     Background->run(wait(3.0f));
-    Touch_Method(2.0f);
 }
 
 void Phase8_Capture::showPhoto(const Ptr<Texture>& picture) {

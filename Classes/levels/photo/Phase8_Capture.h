@@ -2,6 +2,7 @@
 
 #include "Classes/levels/prince/LayeredPrince.h"
 #include "Classes/menus/SceneLayer.h"
+#include "Classes/toolkit/Capture.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ private:
     bool isFree() const { return !Camera_Locked && !Photo_CloseButton->hasActions(); }
     void changeBackdrop();
     void takePhoto();
+    Photo photograph();
+    void keepPhoto(const Photo& photo);
     void showPhoto(const Ptr<Texture>& picture);
     void closePhoto();
     void CameraEnable() { Camera_Locked = false; }

@@ -21,6 +21,31 @@ final class Scenarios {
     /** Where the cart's top-left and top-right patches of dust are in {@link Surface#pixels}. */
     private static final int LEFT_PATCH = at(385, 614);
     private static final int RIGHT_PATCH = at(560, 576);
+    private static final String GALLERY = "SaveImageToGallery(Image_Save.png)";
+
+    /** A point in the game's design units. */
+    private record At(float x, float y) {}
+
+    /**
+     * A level with a camera, as it is reached from the map: its sign there, the close button of its story if
+     * it tells one, its camera and menu buttons, the Save button of its photo if it is not saved as it is
+     * taken, and the close button of its photo if saving does not put it away.
+     */
+    private record Camera(String screen, At sign, At story, At camera, At menu, At save, At close) {}
+
+    private static final At FRAME_SAVE = new At(648, 240);
+    private static final List<Camera> CAMERAS =
+        List.of(new Camera("ZKVD : PhotoView", new At(350, 787), null, new At(714, 208), new At(60, 952),
+                    null, new At(670, 900)),
+            new Camera("ZKVD : PrincessReady", new At(574, 121), new At(128, 659), new At(160, 952),
+                new At(60, 952), FRAME_SAVE, null),
+            new Camera("ZirvelZKVDPlendo : PrincessDressup", new At(402, 477), new At(128, 670),
+                new At(155, 966), new At(55, 966), FRAME_SAVE, null),
+            new Camera("ZKVD : HorseView", new At(626, 558), new At(128, 670), new At(155, 966),
+                new At(55, 966), FRAME_SAVE, null),
+            new Camera("ZKVD : Price_Selection", new At(687, 778), new At(128, 659), new At(160, 952),
+                new At(60, 952), FRAME_SAVE, null));
+
     /** Beyond the 16-bit characters, where JNI's own UTF-8 differs from the real one. */
     private static final String PRINCESS = "é👸";
 
@@ -351,26 +376,51 @@ final class Scenarios {
         expectNoBlankPicture("SaveImageToGallery(Image_Save.png)", "the photo");
     }
 
-    /** The context is lost as the photo is read: there is no photo of it, and the next one is whole. */
-    static void savesNoPhotoFromAReadInALossStillCurrent() throws IOException {
+    /**
+     * The context is lost as the photo is read, in each level that takes one. A Save tapped then does
+     * nothing, and the photo is taken again in the new context: the one shown and saved is as whole as one
+     * taken with no loss, and the level goes on.
+     */
+    static void takesAgainAPhotoLostInItsRead() throws IOException {
         openHomeScreen();
-        openPhotoShoot();
-        expect(Surface.loseInTheNextRead(), "lost_context preloaded");
-        touch(714, 208); // the camera
-        expect(Surface.isLost(), "the photo read as the context was lost");
-        List<String> calls = Calls.take();
-        expect(!calls.contains("SaveImageToGallery(Image_Save.png)"),
-            "no photo from the lost read, not " + calls);
-        takeANewContext();
-        expectNoBlankPicture("SaveImageToGallery(Image_Save.png)", "a photo taken again in the new context");
-
-        play(3.5f);
-        tap(670, 900); // the close button of the photo, if there is one
+        tap(675, 511); // Play
         play(2);
-        tap(714, 208);
-        play(0.5f);
-        expect(Calls.take().contains("SaveImageToGallery(Image_Save.png)"), "a photo in the new context");
-        expectAPicture(savedPicture(), "the photo in the new context");
+        tap(128, 659); // the map's story
+        play(3);
+        for (Camera level : CAMERAS) {
+            tap(level.sign());
+            play(3);
+            if (level.story() != null) tap(level.story());
+            play(5);
+            expect(Calls.take().contains("sendScreen(" + level.screen() + ")"), level.screen());
+
+            expect(Surface.loseInTheNextRead(), "lost_context preloaded");
+            touch(level.camera());
+            play(1);
+            expect(Surface.isLost(), level.screen() + ": the photo read as the context was lost");
+            if (level.save() != null) touch(level.save());
+            List<String> calls = Calls.take();
+            expect(!calls.contains(GALLERY), level.screen() + ": no photo from the lost read, not " + calls);
+            takeANewContext();
+            if (level.save() != null) {
+                play(1);
+                calls = Calls.take();
+                expect(!calls.contains(GALLERY), level.screen() + ": no save before the photo, not " + calls);
+            }
+            BufferedImage retaken = saveAndPutAway(level, "the photo taken again");
+
+            tap(level.camera());
+            play(2);
+            long whole = colours(saveAndPutAway(level, "a photo with no loss"));
+            expect(colours(retaken) > whole * 9 / 10,
+                level.screen() + ": the photo taken again as whole as one with no loss");
+
+            tap(level.menu());
+            play(3);
+            calls = Calls.take();
+            expect(
+                calls.contains("sendScreen(ZKVD : LevelScreen)"), level.screen() + ": the map, not " + calls);
+        }
     }
 
     /**
@@ -496,6 +546,10 @@ final class Scenarios {
         play(0.05f);
     }
 
+    private static void tap(At point) { tap(point.x(), point.y()); }
+
+    private static void touch(At point) { touch(point.x(), point.y()); }
+
     /** A tap with no frame after it. */
     private static void touch(float x, float y) {
         GameRenderer.touchDown(across(x), down(y));
@@ -538,6 +592,31 @@ final class Scenarios {
         return ImageIO.read(EngineActivity.writable.resolve("Image_Save.png").toFile());
     }
 
+    /** Saves the photo on show, and waits until the camera can be used again; gives the picture saved. */
+    private static BufferedImage saveAndPutAway(Camera level, String what) throws IOException {
+        play(1);
+        if (level.save() != null) tap(level.save());
+        play(1);
+        List<String> calls = Calls.take();
+        expect(calls.contains(GALLERY), level.screen() + ": " + what + " saved, not " + calls);
+        BufferedImage saved = savedPicture();
+        expectAPicture(saved, level.screen() + ": " + what);
+        if (level.close() != null) {
+            play(3);
+            tap(level.close());
+        }
+        play(2);
+        return saved;
+    }
+
+    private static int[] pixels(BufferedImage picture) {
+        return picture.getRGB(0, 0, picture.getWidth(), picture.getHeight(), null, 0, picture.getWidth());
+    }
+
+    private static long colours(BufferedImage picture) {
+        return Arrays.stream(pixels(picture)).distinct().count();
+    }
+
     /** Either the picture was saved once there was a context that works, and is of the game, or none was. */
     private static void expectNoBlankPicture(String call, String what) throws IOException {
         play(0.5f);
@@ -550,10 +629,7 @@ final class Scenarios {
 
     /** Not a blank sheet: a picture of the game has many colours. */
     private static void expectAPicture(BufferedImage picture, String what) {
-        long colours = IntStream.range(0, picture.getWidth() * picture.getHeight())
-                           .map(i -> picture.getRGB(i % picture.getWidth(), i / picture.getWidth()))
-                           .distinct()
-                           .count();
+        long colours = colours(picture);
         System.out.println(what + ": " + colours + " colours");
         expect(colours > 1000, what + " of the game, not a blank one");
     }
