@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "Classes/toolkit/Capture.h"
 #include "Classes/toolkit/CustomActions.h"
 #include "Classes/toolkit/Effects.h"
 #include "Classes/toolkit/HintAnimation.h"
@@ -141,6 +142,28 @@ TEST_F(ToolkitTest, TheHintHandSlidesBesideItsPathAsOftenAsAsked) {
     hint->HideHint();
     game.wait(1);
     EXPECT_FALSE(game.shows(hand));
+}
+
+TEST_F(ToolkitTest, APhotoLostInItsReadIsTakenAgainOnTheNextFrameUnlessItsOwnerGivesUp) {
+    int takes = 0;
+    std::vector<Photo> used;
+    const auto lostFirst = [&] { return ++takes == 1 ? Photo{} : capture({scene}, Cache::Kept); };
+    const auto use = [&](const Photo& photo) { used.push_back(photo); };
+    whenTaken(*scene, lostFirst, use);
+    EXPECT_EQ(takes, 1);
+    EXPECT_THAT(used, IsEmpty());
+    game.step();
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_TRUE(used[0].picture && used[0].saved);
+    game.wait(1);
+    EXPECT_EQ(takes, 2);
+
+    takes = 0;
+    whenTaken(*scene, lostFirst, use);
+    scene->stopActions();
+    game.wait(1);
+    EXPECT_EQ(takes, 1);
+    EXPECT_EQ(used.size(), 1u);
 }
 
 }  // namespace
