@@ -82,8 +82,11 @@ void MainScreen::share() {
     beBusyFor(3.0f);
     Tap_Sound();
 
-    const ScopedHide hidden{settingsMenu_, languageButton_, Play_Button};
-    capture({this}).share();
+    const auto shot = [this] {
+        const ScopedHide hidden{settingsMenu_, languageButton_, Play_Button};
+        return capture({this});
+    };
+    whenTaken(*this, shot, [](const Photo& photo) { photo.share(); });
 }
 
 void MainScreen::onBackKey() {

@@ -151,8 +151,11 @@ Photo Dressup_View::photograph() {
 }
 
 void Dressup_View::Share_Action() {
-    const ScopedHide buttons{Camera_Button, Menu_Button, Share_Button, Next_Button};
-    capture({this}, Cache::Kept).share();
+    const auto shot = [this] {
+        const ScopedHide buttons{Camera_Button, Menu_Button, Share_Button, Next_Button};
+        return capture({this}, Cache::Kept);
+    };
+    whenTaken(*this, shot, [](const Photo& photo) { photo.share(); });
 }
 
 void Dressup_View::Tap_Sound() { audio().playEffect("main panel tap.mp3"); }

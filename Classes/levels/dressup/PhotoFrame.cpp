@@ -86,11 +86,16 @@ void PhotoFrame::Frame_Closed() {
 
 void PhotoFrame::Save_Action() {
     holdFrameAt(style_.frameScale);
-    const ScopedHide hidden{Photo_Close_Item, Photo_Save_Button};
-    capture({Photo_Frame}).sendToGallery();
-    demoClass::QEBPromotion_HideMoreButton();
-    Photo_Dim->setVisible(false);
-    Photo_Frame->run(spin(0, -360));
+    const auto framed = [this] {
+        const ScopedHide hidden{Photo_Close_Item, Photo_Save_Button};
+        return capture({Photo_Frame});
+    };
+    whenTaken(*Photo_Frame, framed, [this](const Photo& photo) {
+        photo.sendToGallery();
+        demoClass::QEBPromotion_HideMoreButton();
+        Photo_Dim->setVisible(false);
+        Photo_Frame->run(spin(0, -360));
+    });
 }
 
 void PhotoFrame::Close_Action() {

@@ -414,6 +414,7 @@ final class Scenarios {
             long whole = colours(saveAndPutAway(level, "a photo with no loss"));
             expect(colours(retaken) > whole * 9 / 10,
                 level.screen() + ": the photo taken again as whole as one with no loss");
+            if (level.save() != null) expectASaveLostInItsReadTakenAgain(level, whole);
 
             tap(level.menu());
             play(3);
@@ -590,6 +591,25 @@ final class Scenarios {
 
     private static BufferedImage savedPicture() throws IOException {
         return ImageIO.read(EngineActivity.writable.resolve("Image_Save.png").toFile());
+    }
+
+    /** The framed photo is lost as Save reads it, and is saved whole from the new context. */
+    private static void expectASaveLostInItsReadTakenAgain(Camera level, long whole) throws IOException {
+        tap(level.camera());
+        play(2);
+        expect(Surface.loseInTheNextRead(), "lost_context preloaded");
+        touch(level.save());
+        play(1);
+        expect(Surface.isLost(), level.screen() + ": the framed photo read as the context was lost");
+        List<String> calls = Calls.take();
+        expect(
+            !calls.contains(GALLERY), level.screen() + ": no framed photo from the lost read, not " + calls);
+        takeANewContext();
+        play(1);
+        calls = Calls.take();
+        expect(calls.contains(GALLERY), level.screen() + ": the framed photo saved again, not " + calls);
+        expect(colours(savedPicture()) > whole * 9 / 10, level.screen() + ": the framed photo saved whole");
+        play(2);
     }
 
     /** Saves the photo on show, and waits until the camera can be used again; gives the picture saved. */
