@@ -1,6 +1,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/audio/Audio.h"
@@ -51,6 +52,8 @@ void Director::resume() {
 }
 
 void Director::advance(float seconds) {
+    // A host's clock may give anything, and only a real step forward moves the game.
+    if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
     runPostedWork();
     if (!paused_) {
         // The time spent building a scene, or in the background, is not game time.

@@ -45,6 +45,7 @@ public:
     void resume();
     bool isPaused() const { return paused_; }
 
+    /// A step that is negative, infinite or not a number is taken as 0.
     void advance(float seconds);
     void draw();
 
