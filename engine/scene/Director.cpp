@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/audio/Audio.h"
@@ -16,6 +17,7 @@ namespace {
 
 // After a hiccup the game slows down rather than leaping ahead.
 constexpr float kLongestStep = 0.1f;
+constexpr float kNoPlace = std::numeric_limits<float>::quiet_NaN();
 
 }  // namespace
 
@@ -29,6 +31,8 @@ Director::~Director() {
 Size Director::windowSize() const { return view ? view->designSize.value_or(view->frameSize) : Size{}; }
 
 Vec2 Director::fromPixels(Vec2 pixel) const {
+    // Kept inside the window, an infinite pixel would become a touch on its edge.
+    if (!isFinite(pixel)) return {kNoPlace, kNoPlace};
     const Size frame = view ? view->frameSize : Size{};
     if (Rect::of(frame).empty()) return {};
     return {std::clamp(pixel.x / frame.width, 0.0f, 1.0f) * windowSize().width,

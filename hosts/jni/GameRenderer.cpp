@@ -69,6 +69,8 @@ void whenThereIsAContext(std::function<void()> call, bool isMove = false) {
 void touch(void (Input::*event)(Vec2), jfloat x, jfloat y) {
     if (!launched) return;
     const Vec2 point = director().fromPixels({x, y});
+    // Input ignores a move to no place; waiting, it would take the place of the one before.
+    if (event == &Input::move && !isFinite(point)) return;
     whenThereIsAContext([event, point] { (input().*event)(point); }, event == &Input::move);
 }
 

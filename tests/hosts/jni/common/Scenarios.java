@@ -443,6 +443,38 @@ final class Scenarios {
         expectTheMap("the tap from before the pause, in the new context");
     }
 
+    /** A host's clock or touch screen may give any number, and the game goes on as if it had given none. */
+    static void takesNoStepOrTouchThatIsNotReal() {
+        int[] before = wipeHalfTheCart();
+        for (float step : new float[] {-1, Float.NEGATIVE_INFINITY, Float.POSITIVE_INFINITY, Float.NaN}) {
+            GameRenderer.frame(step);
+            expectSamePicture(before, "after a step of " + step);
+        }
+        play(0.5f);
+        expect(differing(before, frameNow()) > 0, "the level going on");
+
+        float[][] nowhere = {
+            {Float.NaN, 100}, {Float.POSITIVE_INFINITY, 100}, {100, Float.NEGATIVE_INFINITY}};
+        for (float[] pixel : nowhere) {
+            GameRenderer.touchDown(pixel[0], pixel[1]);
+            GameRenderer.touchUp(pixel[0], pixel[1]);
+        }
+        // A move to nowhere does not take the place of the real one that waits before it.
+        loseButStayCurrent();
+        pickUpTheCloth();
+        sway(560, 476, 0);
+        for (float[] pixel : nowhere) GameRenderer.touchMove(pixel[0], pixel[1]);
+        GameRenderer.touchUp(Float.NaN, Float.NaN);
+        takeANewContext();
+        play(1);
+        int[] wiped = frameNow();
+        int never = at(445, 400);
+        expect(largestChannelDifference(wiped[RIGHT_PATCH], before[RIGHT_PATCH]) > 2,
+            "the dust under the last real move wiped");
+        expect(
+            largestChannelDifference(wiped[never], before[never]) <= 2, "the dust never reached still there");
+    }
+
     /** An exception left pending would be thrown here, when the native method returns. */
     static void missingAndFailingMethods() {
         GameRenderer.surfaceCreated(WIDTH, HEIGHT);
