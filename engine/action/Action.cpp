@@ -1,10 +1,13 @@
 #include "engine/action/Action.h"
 
+#include <cmath>
 #include <utility>
 
 namespace engine {
 
 void Step::seek(Node& target, double time) {
+    // An endless step has no end to be brought to, and a time that is not a number is no moment.
+    if (!std::isfinite(time)) return;
     if (!std::exchange(inProgress_, true)) start(target);
     if (inProgress_) advanceTo(target, time);
 }

@@ -20,8 +20,9 @@ public:
     double duration() const { return duration_; }
 
     /// Brings the step to a moment of its time, starting it if need be. An easing may overshoot either end.
+    /// A time that is infinite or not a number leaves it as it is.
     void seek(Node& target, double time);
-    /// Brings it to its end, exactly, and stops it.
+    /// Brings it to its end, exactly, and stops it. An endless step is stopped where it is.
     void complete(Node& target);
     /// Runs the stop hook if the step is in progress. The next `seek` starts it afresh.
     void interrupt(Node& target);

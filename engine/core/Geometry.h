@@ -23,6 +23,8 @@ struct Vec2 {
 };
 
 float distance(Vec2 a, Vec2 b);
+/// False if either coordinate is infinite or not a number.
+bool isFinite(Vec2 point);
 /// Exactly `to` when `t` is 1.
 Vec2 lerp(Vec2 from, Vec2 to, float t);
 /// The unit vector at an anticlockwise angle from the x axis.

@@ -21,6 +21,7 @@ std::vector<Handle<Node>> topmostFirst() {
 bool Input::isEnabled() const { return enabled_ && !director().isInTransition() && !director().isPaused(); }
 
 void Input::press(Vec2 point) {
+    if (!isFinite(point)) return;
     // A host may lose a release, for instance on the way to the background.
     std::exchange(swallower_, {})->touchCancelled();
     if (!owedRelease_) release(lastPoint_);
@@ -39,7 +40,7 @@ void Input::press(Vec2 point) {
 }
 
 void Input::move(Vec2 point) {
-    if (!isEnabled() || owedRelease_) return;
+    if (!isFinite(point) || !isEnabled() || owedRelease_) return;
     lastPoint_ = point;
     for (const Handle<Node>& node : sharers_) {
         if (listens(node)) node->touchMoved(point);
@@ -48,6 +49,7 @@ void Input::move(Vec2 point) {
 }
 
 void Input::release(Vec2 point) {
+    if (!isFinite(point)) point = lastPoint_;
     const Handle<Node> swallower = std::exchange(swallower_, {});
     if (!owedRelease_ && !sharers_.empty()) owedRelease_ = point;
     const bool enabled = isEnabled();

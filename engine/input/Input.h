@@ -15,6 +15,8 @@ public:
     /// Also false during a transition and in the background.
     bool isEnabled() const;
 
+    // A point that is infinite or not a number is no place: a press or a move there is ignored, and a release
+    // there ends the touch where it was last.
     void press(Vec2 point);
     void move(Vec2 point);
     void release(Vec2 point);

@@ -1,6 +1,8 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/audio/Audio.h"
@@ -15,6 +17,7 @@ namespace {
 
 // After a hiccup the game slows down rather than leaping ahead.
 constexpr float kLongestStep = 0.1f;
+constexpr float kNoPlace = std::numeric_limits<float>::quiet_NaN();
 
 }  // namespace
 
@@ -28,6 +31,8 @@ Director::~Director() {
 Size Director::windowSize() const { return view ? view->designSize.value_or(view->frameSize) : Size{}; }
 
 Vec2 Director::fromPixels(Vec2 pixel) const {
+    // Kept inside the window, an infinite pixel would become a touch on its edge.
+    if (!isFinite(pixel)) return {kNoPlace, kNoPlace};
     const Size frame = view ? view->frameSize : Size{};
     if (Rect::of(frame).empty()) return {};
     return {std::clamp(pixel.x / frame.width, 0.0f, 1.0f) * windowSize().width,
@@ -51,6 +56,8 @@ void Director::resume() {
 }
 
 void Director::advance(float seconds) {
+    // A host's clock may give anything, and only a real step forward moves the game.
+    if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
     runPostedWork();
     if (!paused_) {
         // The time spent building a scene, or in the background, is not game time.

@@ -33,7 +33,8 @@ public:
 
     /// The design size once it is set; the frame's until then.
     Size windowSize() const;
-    /// From the frame's pixels (y downwards) to the design space, kept inside the window.
+    /// From the frame's pixels (y downwards) to the design space, kept inside the window. A pixel that is
+    /// infinite or not a number gives a point that is not a number, which input ignores.
     Vec2 fromPixels(Vec2 pixel) const;
 
     /// Takes effect when the current call-backs are through; the running scene is leaving from now on.
@@ -45,6 +46,7 @@ public:
     void resume();
     bool isPaused() const { return paused_; }
 
+    /// A step that is negative, infinite or not a number is taken as 0.
     void advance(float seconds);
     void draw();
 

@@ -34,8 +34,10 @@ Application* application = nullptr;
 Launched* launched = nullptr;
 
 // A phone's GL thread runs the calls queued for it whenever it gets to them, and between losing one context
-// and making the next current it runs them with the lost one or none current. Such a call waits, in order
-// with the others, for the next call that finds a context, so that nothing the game does draws outside one.
+// and making the next current it runs them with the lost one or none current. A touch or a key may draw or
+// build pictures, so it waits, in order with the others, for the next call that finds a context. Input is
+// off while the game is paused, so what waits then waits for the resume as well, and is not lost. A pause or
+// a resume needs no context, and takes effect at once.
 struct Waiting {
     std::function<void()> call;
     bool isMove = false;
@@ -43,19 +45,21 @@ struct Waiting {
 std::vector<Waiting> waiting;
 
 /// Whether a context that can be drawn in is current. If one is, the game adopts it, and what waited for it
-/// runs. A new context can come at any call: after a pause, or between two frames when the host finds its
-/// context lost as it shows one, and then calls only `surfaceCreated`. Before that, the host may go on
-/// calling with the lost context current, which is as good as none.
+/// runs unless the game is paused. A new context can come at any call: after a pause, or between two frames
+/// when the host finds its context lost as it shows one, and then calls only `surfaceCreated`. Before that,
+/// the host may go on calling with the lost context current, which is as good as none.
 bool takeCurrentContext() {
     if (eglGetCurrentContext() == EGL_NO_CONTEXT) return false;
     if (renderer().adoptContext() == Renderer::Context::Lost) return false;
-    for (const Waiting& each : std::exchange(waiting, {})) each.call();
+    if (!director().isPaused()) {
+        for (const Waiting& each : std::exchange(waiting, {})) each.call();
+    }
     return true;
 }
 
 void whenThereIsAContext(std::function<void()> call, bool isMove = false) {
     if (!launched) return;
-    if (takeCurrentContext()) return call();
+    if (takeCurrentContext() && waiting.empty()) return call();
     // A finger's moves are followed to where it is now.
     if (isMove && !waiting.empty() && waiting.back().isMove) waiting.pop_back();
     waiting.push_back({std::move(call), isMove});
@@ -65,6 +69,8 @@ void whenThereIsAContext(std::function<void()> call, bool isMove = false) {
 void touch(void (Input::*event)(Vec2), jfloat x, jfloat y) {
     if (!launched) return;
     const Vec2 point = director().fromPixels({x, y});
+    // Input ignores a move to no place; waiting, it would take the place of the one before.
+    if (event == &Input::move && !isFinite(point)) return;
     whenThereIsAContext([event, point] { (input().*event)(point); }, event == &Input::move);
 }
 
@@ -116,12 +122,17 @@ JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_frame(JNIEnv*, jclass, jfloa
     director().draw();
 }
 
+// What came before a pause runs before it, if there is a context for it; otherwise it waits for the resume.
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_pause(JNIEnv*, jclass) {
-    whenThereIsAContext([] { application->enterBackground(); });
+    if (!launched) return;
+    takeCurrentContext();
+    application->enterBackground();
 }
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_resume(JNIEnv*, jclass) {
-    whenThereIsAContext([] { application->enterForeground(); });
+    if (!launched) return;
+    application->enterForeground();
+    takeCurrentContext();
 }
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_touchDown(JNIEnv*, jclass, jfloat x, jfloat y) {

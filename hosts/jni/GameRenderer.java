@@ -3,8 +3,9 @@ package com.zirvel.druvane;
 /**
  * How a Java host drives the game, once it has loaded the library "druvane_jni". All but {@link
  * #glAttributes} must be called on one thread, and do nothing until there is a surface. They are meant to
- * come with a GL ES 2 context current; one that comes between two contexts, with none current or a lost one,
- * waits for the next call that has one, and a frame then draws nothing.
+ * come with a GL ES 2 context current. A touch or a key that comes between two contexts, with none current or
+ * a lost one, waits for the next call that has one, and for the resume if the game is paused; a frame then
+ * draws nothing. A pause or a resume takes effect at once, with or without a context.
  *
  * <p>The game in turn calls static methods of the classes in Classes/bridge/HostClasses.h, and skips those
  * that are missing. Of EngineActivity it also asks assetFolder(), writableFolder() and languageCode(), each
@@ -26,7 +27,7 @@ public final class GameRenderer {
     /** Advances the game and draws it. The host calls it sixty times a second. */
     public static native void frame(float seconds);
 
-    /** The game stands still and is silent from then until {@link #resume}. */
+    /** From its return until {@link #resume}, the game stands still and is silent; its state is written. */
     public static native void pause();
     public static native void resume();
 

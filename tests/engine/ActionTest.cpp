@@ -1,4 +1,5 @@
 #include <climits>
+#include <limits>
 
 #include "tests/engine/EngineTest.h"
 
@@ -156,6 +157,33 @@ TEST_F(ActionTest, TimeCountsOnlyInTheRunningSceneAndNotWhileItIsBuiltOrPaused) 
     director().resume();
     director().advance(5);
     EXPECT_THAT(node->position(), IsAbout(2, 0));
+}
+
+TEST_F(ActionTest, AStepThatIsNegativeInfiniteOrNotANumberMovesNothing) {
+    const auto node = addSprite();
+    node->run(moveBy({60, 0}, 1));
+    node->run(forever(rotateBy(90, 1)));
+    const auto clock = scene->add(std::make_shared<Clock>());
+    clock->schedule(&Clock::tick, 0.25f);
+    rig.wait(0.5);
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    for (const float step : {-1.0f, -kInfinity, kInfinity, std::numeric_limits<float>::quiet_NaN()}) {
+        director().advance(step);
+        // Asserted: a step that is not a number once brought the endless turn to an end that never came.
+        ASSERT_THAT(node->position(), IsAbout(30, 0)) << step;
+        ASSERT_NEAR(node->rotation(), 45, 0.01) << step;
+        ASSERT_EQ(clock->ticks, 2) << step;
+    }
+    rig.wait(0.5);
+    EXPECT_THAT(node->position(), IsAbout(60, 0));
+    EXPECT_NEAR(node->rotation(), 90, 0.01);
+    EXPECT_EQ(clock->ticks, 4);
+
+    // Nor can an endless step be brought to its end by hand.
+    Action endless = forever(rotateBy(90, 1));
+    endless->seek(*node, 0.5);
+    endless->complete(*node);
+    EXPECT_NEAR(node->rotation(), 135, 0.01);
 }
 
 TEST_F(ActionTest, AHandleIsHarmlessBeforeItsNodeIsBuiltAndAfterItHasGone) {

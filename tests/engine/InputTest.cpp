@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "tests/engine/EngineTest.h"
 
 namespace engine {
@@ -29,6 +31,9 @@ protected:
 
     static constexpr Vec2 kItem{100, 100};
     static constexpr Vec2 kElsewhere{400, 400};
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    static constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    static constexpr Vec2 kNowhere[] = {{kNaN, 100}, {100, kInfinity}, {-kInfinity, -kInfinity}};
     std::string trace;
     Handle<Menu> menu;
     Handle<MenuItem> item;
@@ -92,6 +97,20 @@ TEST_F(InputTest, PixelsAreStretchedToTheDesignSpaceAndKeptInsideIt) {
     director().view->designSize = {768, 1024};
     EXPECT_THAT(director().fromPixels({150, 250}), IsAbout(192, 768));
     EXPECT_THAT(director().fromPixels({-40, 1200}), IsAbout(0, 0));
+    for (const Vec2 nowhere : kNowhere) EXPECT_FALSE(isFinite(director().fromPixels(nowhere)));
+}
+
+TEST_F(InputTest, ATouchAtNoPlaceIsIgnoredAndALiftThereEndsTheTouchWhereItWasLast) {
+    for (const Vec2 nowhere : kNowhere) {
+        rig.tap(nowhere);
+        rig.down(kItem);
+        rig.move(nowhere);
+        rig.up(nowhere);
+        rig.down(kElsewhere);
+        rig.move(nowhere);
+        rig.up(nowhere);
+        EXPECT_EQ(heard(), "itemBvAvB^A^");
+    }
 }
 
 }  // namespace

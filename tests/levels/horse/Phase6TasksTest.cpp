@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/render/RenderTarget.h"
 #include "tests/levels/horse/HorseTest.h"
 
@@ -51,6 +53,22 @@ TEST_F(HorseTaskTest, AStrokeAcrossTheScreenIsNoDrawCall) {
     const int before = renderer().drawCalls();
     game.move({767, 1});
     EXPECT_EQ(renderer().drawCalls() - before, 0);
+}
+
+TEST_F(HorseTaskTest, TheClothIgnoresATouchAtNoPlaceAndTheWipingGoesOn) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const Vec2 nowhere[] = {{kNaN, kNaN}, {kInfinity, 500}, {300, -kInfinity}};
+    for (const Vec2 point : nowhere) game.tap(point);
+    game.down(game.placeOf(tool(1)));
+    for (const Vec2 point : nowhere) game.move(point);
+    EXPECT_TRUE(isFinite(game.placeOf("p6_Use_Item1.png")));
+    const std::vector<Vec2> patches{{385, 640}, {560, 592}, {447, 388}};
+    EXPECT_THAT(dustAt(patches), testing::Each(testing::Gt(200)));
+    game.up(nowhere[0]);
+    game.wait(1);
+    wipeCart(game);
+    EXPECT_THAT(dustAt(patches), testing::Each(0));
 }
 
 TEST_F(HorseTaskTest, WipingEndsOnTheMoveAfterThe26thPointAndTheLastNeverCounts) {

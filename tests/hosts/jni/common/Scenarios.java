@@ -2,6 +2,10 @@ package com.zirvel.druvane;
 
 import java.awt.image.BufferedImage;
 import java.io.IOException;
+import java.nio.ByteBuffer;
+import java.nio.ByteOrder;
+import java.nio.ShortBuffer;
+import java.nio.channels.FileChannel;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Arrays;
@@ -45,6 +49,15 @@ final class Scenarios {
                 new At(55, 966), FRAME_SAVE, null),
             new Camera("ZKVD : Price_Selection", new At(687, 778), new At(128, 659), new At(160, 952),
                 new At(60, 952), FRAME_SAVE, null));
+
+    /** Half a second of the game's sound, in samples of 16 bits, two for each moment, at 44.1 kHz. */
+    private static final int LISTENED = 44100;
+    private static final int WHISPER = 64;
+    /**
+     * More than the sound driver may have mixed before now and not yet written to its file: the buffer of
+     * 1024 moments that it is mixing, and what the file holds back.
+     */
+    private static final int UNWRITTEN_BYTES = 4 * 4096;
 
     /** Beyond the 16-bit characters, where JNI's own UTF-8 differs from the real one. */
     private static final String PRINCESS = "é👸";
@@ -445,6 +458,75 @@ final class Scenarios {
         expect(again == 0, "no program built again, not " + again);
     }
 
+    /**
+     * A phone's GL view may have let its context go when it runs the pause, and make the next before the
+     * resume.
+     */
+    static void pausesAtOnceWithNoContextCurrent() throws Exception {
+        openHomeScreen();
+        GameRenderer.pause();
+        expectSilence("after a pause in the context");
+        GameRenderer.resume();
+        expectSound("after the resume");
+
+        expect(Surface.release(), "no context current");
+        touch(675, 511); // Play, which waits for a context
+        GameRenderer.pause();
+        expectSilence("after a pause with no context current");
+        expectStateWritten();
+        takeANewContext();
+        play(1);
+        GameRenderer.resume();
+        expectSound("after the resume in the new context");
+        expectTheMap("the tap from before the pause, once resumed");
+    }
+
+    /** The way of {@link #keepsTheCartThroughALossStillCurrent}, with the resume before the new context. */
+    static void pausesAtOnceInALossStillCurrent() throws Exception {
+        openHomeScreen();
+        loseButStayCurrent();
+        touch(675, 511); // Play
+        GameRenderer.pause();
+        expectSilence("after a pause in a lost context still current");
+        expectStateWritten();
+        GameRenderer.resume();
+        expectSound("after the resume in the lost context");
+        takeANewContext();
+        expectTheMap("the tap from before the pause, in the new context");
+    }
+
+    /** A host's clock or touch screen may give any number, and the game goes on as if it had given none. */
+    static void takesNoStepOrTouchThatIsNotReal() {
+        int[] before = wipeHalfTheCart();
+        for (float step : new float[] {-1, Float.NEGATIVE_INFINITY, Float.POSITIVE_INFINITY, Float.NaN}) {
+            GameRenderer.frame(step);
+            expectSamePicture(before, "after a step of " + step);
+        }
+        play(0.5f);
+        expect(differing(before, frameNow()) > 0, "the level going on");
+
+        float[][] nowhere = {
+            {Float.NaN, 100}, {Float.POSITIVE_INFINITY, 100}, {100, Float.NEGATIVE_INFINITY}};
+        for (float[] pixel : nowhere) {
+            GameRenderer.touchDown(pixel[0], pixel[1]);
+            GameRenderer.touchUp(pixel[0], pixel[1]);
+        }
+        // A move to nowhere does not take the place of the real one that waits before it.
+        loseButStayCurrent();
+        pickUpTheCloth();
+        sway(560, 476, 0);
+        for (float[] pixel : nowhere) GameRenderer.touchMove(pixel[0], pixel[1]);
+        GameRenderer.touchUp(Float.NaN, Float.NaN);
+        takeANewContext();
+        play(1);
+        int[] wiped = frameNow();
+        int never = at(445, 400);
+        expect(largestChannelDifference(wiped[RIGHT_PATCH], before[RIGHT_PATCH]) > 2,
+            "the dust under the last real move wiped");
+        expect(
+            largestChannelDifference(wiped[never], before[never]) <= 2, "the dust never reached still there");
+    }
+
     /** An exception left pending would be thrown here, when the native method returns. */
     static void missingAndFailingMethods() {
         GameRenderer.surfaceCreated(WIDTH, HEIGHT);
@@ -667,6 +749,44 @@ final class Scenarios {
     }
 
     private static Path settings() { return EngineActivity.writable.resolve("settings.json"); }
+
+    /** What a pause writes, as a phone may end the process in the background. */
+    private static void expectStateWritten() throws IOException {
+        expect(Files.readString(settings()).contains("\"isResumeOnLangChange\": false"), "the state written");
+    }
+
+    private static void expectTheMap(String what) {
+        play(3);
+        List<String> calls = Calls.take();
+        expect(calls.contains("sendScreen(ZKVD : LevelScreen)"), what + ": the map, not " + calls);
+    }
+
+    private static void expectSilence(String when) throws Exception {
+        expect(loudSamples(when) == 0, "silence " + when);
+    }
+
+    private static void expectSound(String when) throws Exception {
+        expect(loudSamples(when) > LISTENED / 2, "the game heard " + when);
+    }
+
+    /**
+     * How many of the samples that the game plays for a moment from now are louder than a whisper. The game
+     * is not stepped meanwhile, but its music and effects play on by themselves.
+     */
+    private static long loudSamples(String when) throws Exception {
+        Path heard = Path.of(System.getenv("SDL_DISKAUDIOFILE"));
+        long start = Files.size(heard) + UNWRITTEN_BYTES;
+        ByteBuffer bytes = ByteBuffer.allocate(LISTENED * Short.BYTES).order(ByteOrder.nativeOrder());
+        try (FileChannel file = FileChannel.open(heard)) {
+            while (bytes.hasRemaining()) {
+                if (file.read(bytes, start + bytes.position()) <= 0) Thread.sleep(10);
+            }
+        }
+        ShortBuffer samples = bytes.flip().asShortBuffer();
+        long loud = IntStream.range(0, LISTENED).filter(i -> Math.abs(samples.get(i)) > WHISPER).count();
+        System.out.println(when + ": " + loud + " of " + LISTENED + " samples louder than " + WHISPER);
+        return loud;
+    }
 
     private static void expectCalls(String... wanted) {
         List<String> calls = Calls.take();
