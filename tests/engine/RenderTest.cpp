@@ -113,9 +113,6 @@ void enableShut(GLenum capability) {
     glCullFace(GL_FRONT_AND_BACK);
 }
 
-// Where a host's vertex attributes point: nowhere that can be read.
-const void* const kJunk = reinterpret_cast<const void*>(std::uintptr_t{16});
-
 const LeftBehind kLeftBehind[] = {
     {"a program in use", [](const HostsObjects& host) { glUseProgram(host.program); }},
     {"textures bound on units 0 and 1",
@@ -133,10 +130,11 @@ const LeftBehind kLeftBehind[] = {
      }},
     {"another framebuffer",
      [](const HostsObjects& host) { glBindFramebuffer(GL_FRAMEBUFFER, host.framebuffer); }},
-    {"another viewport and scissor box",
+    {"another viewport, and a scissor box tested",
      [](const HostsObjects&) {
          glViewport(10, 20, 30, 40);
          glScissor(10, 20, 30, 40);
+         glEnable(GL_SCISSOR_TEST);
      }},
     {"blending off", [](const HostsObjects&) { glDisable(GL_BLEND); }},
     {"another blend function",
@@ -162,7 +160,7 @@ const LeftBehind kLeftBehind[] = {
          glGetIntegerv(GL_MAX_VERTEX_ATTRIBS, &slots);
          glBindBuffer(GL_ARRAY_BUFFER, 0);
          for (GLuint slot = 0; slot < static_cast<GLuint>(slots); ++slot) {
-             glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, 0, kJunk);
+             glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, 0, nullptr);  // nowhere that can be read
              glEnableVertexAttribArray(slot);
          }
          glBindBuffer(GL_ARRAY_BUFFER, host.buffer);
@@ -382,12 +380,13 @@ TEST_F(RenderTest, ANewContextIsGivenEveryPictureAgainWithoutReadingTheOldOne) {
 TEST_F(RenderTest, ANewContextIsKnownByWhatTheGameBuiltInItNotByTheNamesThere) {
     addSprite({.at = kSpot});
     const Image before = rig.screen();
-    // A host's renderer builds two programs of its own first, which take the game's old names, and leaves
-    // its own things bound.
+    // A host's renderer builds programs of its own first, which take the game's old names, and leaves its
+    // own things bound.
     const NewContext lost;
     {
-        for (int program = 0; program < 2; ++program) {
-            const GLuint built = glCreateProgram();
+        GLuint unlinked[2] = {};
+        for (GLuint& built : unlinked) {
+            built = glCreateProgram();
             for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
                 const GLuint shader = glCreateShader(stage);
                 glAttachShader(built, shader);
@@ -395,15 +394,14 @@ TEST_F(RenderTest, ANewContextIsKnownByWhatTheGameBuiltInItNotByTheNamesThere) {
             }
             glUseProgram(built);
         }
-        GLuint texture = 0;
-        GLuint buffer = 0;
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glGenBuffers(1, &buffer);
-        glBindBuffer(GL_ARRAY_BUFFER, buffer);
-        glBufferData(GL_ARRAY_BUFFER, 64, nullptr, GL_STATIC_DRAW);
+        const HostsObjects host;
         EXPECT_EQ(renderer().adoptContext(), Renderer::Context::New);
         EXPECT_EQ(rig.screen().pixels, before.pixels);
+        // Nor is any of it deleted: the old names are the host's here.
+        for (const GLuint program : {unlinked[0], unlinked[1], host.program})
+            EXPECT_TRUE(glIsProgram(program));
+        EXPECT_TRUE(glIsTexture(host.texture) && glIsBuffer(host.buffer) &&
+                    glIsFramebuffer(host.framebuffer));
     }
     // One that shares the objects has all it needs but the state that each context has of its own.
     const NewContext sharing{NewContext::Shared};
