@@ -68,8 +68,7 @@ public:
 
     /// What the current context is to the renderer.
     enum class Context {
-        Known,  ///< the one it draws in, or one that shares its objects: what a host deleted there is made
-                ///< again
+        Known,  ///< the one it draws in, or one sharing its objects; what a host deleted is built again
         New,    ///< now taken: every program is built in it, and every texture uploaded when next drawn
         Lost,   ///< one that can hold nothing: nothing is built in it, and nothing is forgotten
     };

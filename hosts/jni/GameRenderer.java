@@ -4,7 +4,9 @@ package com.zirvel.druvane;
  * How a Java host drives the game, once it has loaded the library "druvane_jni". All but {@link
  * #glAttributes} must be called on one thread, and do nothing until there is a surface. They are meant to
  * come with a GL ES 2 context current; one that comes between two contexts, with none current or a lost one,
- * waits for the next call that has one, and a frame then draws nothing.
+ * waits for the next call that has one, and a frame then draws nothing. Whatever GL state the host leaves,
+ * the game sets what it draws with, and a call that finds a context leaves framebuffer 0 bound in it, with
+ * the viewport over the whole surface.
  *
  * <p>The game in turn calls static methods of the classes in Classes/bridge/HostClasses.h, and skips those
  * that are missing. Of EngineActivity it also asks assetFolder(), writableFolder() and languageCode(), each
