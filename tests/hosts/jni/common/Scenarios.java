@@ -394,7 +394,7 @@ final class Scenarios {
         expect(again == 0, "no program built again, not " + again);
     }
 
-    /** A host that draws on its surface after any call finds all of it bound, as it left it. */
+    /** A host that set its viewport once finds it over the whole surface after any call, on framebuffer 0. */
     static void leavesTheWholeSurfaceBoundAfterEveryCall() {
         openHorseLevel();
         expectTheWholeSurface("a frame");
