@@ -19,6 +19,9 @@ enum class Blend {
     Erase,     ///< zero, one minus source alpha: clears what lies under the picture
 };
 
+/// Position, texture coordinate and colour, in this order of attribute slots.
+constexpr unsigned kVertexAttributes = 3;
+
 /// A GL program of the standard vertex stage and a fragment shader, which receives `v_texCoord`, `v_colour`
 /// and the sampler `u_texture`. The renderer owns all programs.
 class Program {
@@ -33,9 +36,10 @@ public:
     void setUniform(const char* name, const std::array<std::array<float, 3>, 3>& matrix) const;
 
     /// Whether the current GL context holds it. A new context holds nothing that was built in an earlier one,
-    /// and a lost one holds nothing at all.
+    /// and a lost one holds nothing at all; a host may have deleted it.
     bool exists() const;
-    /// Builds it again in a new context. The old one went with the old context, so there is nothing to free.
+    /// Builds it again where the current context lacks it. The old name is not deleted: it has gone, or it is
+    /// a host's now.
     void build();
 
 private:

@@ -1,7 +1,5 @@
 #include <GLES2/gl2.h>
 
-#include <algorithm>
-#include <span>
 #include <string>
 #include <utility>
 
@@ -11,17 +9,21 @@
 namespace engine {
 namespace {
 
+// The attributes' names are the game's own, so that a program of a host's, which may have the same name in a
+// new context, does not pass for one of these.
 constexpr const char* kVertexSource = R"(
-attribute vec2 a_position;
-attribute vec2 a_texCoord;
-attribute vec4 a_colour;
+attribute vec2 a_druvanePosition;
+attribute vec2 a_druvaneTexCoord;
+attribute vec4 a_druvaneColour;
 varying vec2 v_texCoord;
 varying vec4 v_colour;
 void main() {
-    gl_Position = vec4(a_position, 0.0, 1.0);
-    v_texCoord = a_texCoord;
-    v_colour = a_colour;
+    gl_Position = vec4(a_druvanePosition, 0.0, 1.0);
+    v_texCoord = a_druvaneTexCoord;
+    v_colour = a_druvaneColour;
 })";
+constexpr const char* kAttributes[kVertexAttributes] = {"a_druvanePosition", "a_druvaneTexCoord",
+                                                        "a_druvaneColour"};
 
 void attach(GLuint program, GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
@@ -29,17 +31,6 @@ void attach(GLuint program, GLenum stage, const char* source) {
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
-}
-
-std::string sourceOf(GLuint shader) {
-    GLint length = 0;
-    glGetShaderiv(shader, GL_SHADER_SOURCE_LENGTH, &length);
-    if (length <= 1) return {};
-    std::string source(static_cast<std::size_t>(length), '\0');
-    GLsizei written = 0;
-    glGetShaderSource(shader, length, &written, source.data());
-    source.resize(static_cast<std::size_t>(std::max(written, 0)));
-    return source;
 }
 
 }  // namespace
@@ -50,9 +41,8 @@ void Program::build() {
     id_ = glCreateProgram();
     attach(id_, GL_VERTEX_SHADER, kVertexSource);
     attach(id_, GL_FRAGMENT_SHADER, fragmentSource_.c_str());
-    glBindAttribLocation(id_, 0, "a_position");
-    glBindAttribLocation(id_, 1, "a_texCoord");
-    glBindAttribLocation(id_, 2, "a_colour");
+    for (GLuint slot = 0; slot < kVertexAttributes; ++slot)
+        glBindAttribLocation(id_, slot, kAttributes[slot]);
     glLinkProgram(id_);
 
     GLint linked = 0;
@@ -67,14 +57,10 @@ void Program::build() {
 Program::~Program() { glDeleteProgram(id_); }
 
 bool Program::exists() const {
-    if (!id_ || glIsProgram(id_) != GL_TRUE) return false;
-    // A new context numbers its objects afresh, so a program of the host's own may have this one's name
-    // there. Only this one has this one's fragment shader.
-    GLuint shaders[2] = {};
-    GLsizei count = 0;
-    glGetAttachedShaders(id_, 2, &count, shaders);
-    return std::ranges::any_of(std::span{shaders, static_cast<std::size_t>(std::max(count, 0))},
-                               [this](GLuint shader) { return sourceOf(shader) == fragmentSource_; });
+    // Asked of the driver only what it must know for drawing to work at all: every driver answers it, and
+    // none has to hand back a shader's source. The position is active in every program, as it places the
+    // vertex.
+    return id_ && glIsProgram(id_) == GL_TRUE && glGetAttribLocation(id_, kAttributes[0]) == 0;
 }
 
 void Program::use() const { glUseProgram(id_); }

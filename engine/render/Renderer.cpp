@@ -26,6 +26,22 @@ varying vec2 v_texCoord;
 uniform sampler2D u_texture;
 void main() { gl_FragColor = texture2D(u_texture, v_texCoord); })";
 
+// A host may leave any of these on, and the game draws with none of them.
+constexpr GLenum kUnusedCapabilities[] = {
+    GL_DITHER,    GL_DEPTH_TEST,          GL_STENCIL_TEST,    GL_SCISSOR_TEST,
+    GL_CULL_FACE, GL_POLYGON_OFFSET_FILL, GL_SAMPLE_COVERAGE, GL_SAMPLE_ALPHA_TO_COVERAGE};
+// Rows of pixels in memory are whole pixels of four bytes, with nothing between them.
+constexpr GLint kRowAlignment = 4;
+// The mark's size and use: odd ones, which no other buffer is likely to have.
+constexpr GLsizeiptr kMarkBytes = 1021;
+constexpr GLenum kMarkUse = GL_STREAM_DRAW;
+
+/// It is uploaded again when next drawn, and its file, if it has one, is decoded ahead.
+void forget(Texture& texture) {
+    texture.forgetContext();
+    if (texture.hasFile()) textures().decodeAhead(texture);
+}
+
 bool hidesAllBehind(const Appearance& appearance, Size surface) {
     const auto& [node, transform, alpha] = appearance;
     if (alpha < 1 || transform.xAxis.y != 0 || transform.yAxis.x != 0) return false;
@@ -44,41 +60,89 @@ Colour faded(Colour tint, float alpha) {
 }
 
 Renderer::Pass::Pass(const Surface& surface) : previous_(renderer().surface_) {
+    ++renderer().passes_;
     renderer().switchTo(surface);
 }
 
-Renderer::Pass::~Pass() { renderer().switchTo(previous_); }
+Renderer::Pass::~Pass() {
+    Renderer& drawing = renderer();
+    drawing.switchTo(--drawing.passes_ > 0 ? previous_ : drawing.screen());
+}
+
+Renderer::Mark::~Mark() { glDeleteBuffers(1, &buffer_); }
+
+void Renderer::Mark::make() {
+    glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, kMarkBytes, nullptr, kMarkUse);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+bool Renderer::Mark::isHere() const {
+    if (!buffer_ || glIsBuffer(buffer_) != GL_TRUE) return false;
+    GLint bytes = 0;
+    GLint use = 0;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &bytes);
+    glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_USAGE, &use);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    return bytes == kMarkBytes && static_cast<GLenum>(use) == kMarkUse;
+}
 
 Renderer::Renderer() : tinted_(program("tinted", kTintedSource)), plain_(program("plain", kPlainSource)) {
     setUpContext();
 }
 
-void Renderer::setUpContext() {
-    for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
-    // Vertices come from memory, and every picture from texture unit 0.
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glActiveTexture(GL_TEXTURE0);
-    for (const GLenum unused : {GL_DITHER, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_CULL_FACE})
-        glDisable(unused);
+Renderer::Context Renderer::adoptContext() {
+    const Context context = recognise();
+    if (context != Context::Lost) setUpContext();
+    return context;
 }
 
-Renderer::Context Renderer::adoptContext() {
-    if (plain_.exists()) {
-        setUpContext();
+Renderer::Context Renderer::recognise() {
+    if (std::ranges::all_of(programs_, [](const auto& each) { return each.second.exists(); }))
         return Context::Known;
-    }
     // Where a name cannot even be made, the context is lost, not new.
     const GLuint probe = glCreateProgram();
     if (!probe) return Context::Lost;
     glDeleteProgram(probe);
-
-    for (Texture* texture : Texture::uploaded()) {
-        texture->forgetContext();
-        if (texture->hasFile()) textures().decodeAhead(*texture);
+    if (!mark_.isHere()) {
+        enterNewContext();
+        return Context::New;
     }
+    makeAgainWhatIsMissing();
+    return Context::Known;
+}
+
+void Renderer::makeAgainWhatIsMissing() {
+    for (auto& [name, built] : programs_) {
+        if (!built.exists()) built.build();
+    }
+    for (Texture* texture : Texture::uploaded()) {
+        if (!texture->isInContext()) forget(*texture);
+    }
+}
+
+void Renderer::enterNewContext() {
+    for (Texture* texture : Texture::uploaded()) forget(*texture);
     for (auto& [name, built] : programs_) built.build();
-    setUpContext();
-    return Context::New;
+    mark_.make();
+}
+
+void Renderer::setUpContext() {
+    // Vertices come from memory, through the game's own attributes alone: a host's may point anywhere.
+    if (!attributeSlots_) glGetIntegerv(GL_MAX_VERTEX_ATTRIBS, &attributeSlots_);
+    for (GLuint slot = 0; slot < kVertexAttributes; ++slot) glEnableVertexAttribArray(slot);
+    for (GLuint slot = kVertexAttributes; slot < static_cast<GLuint>(attributeSlots_); ++slot)
+        glDisableVertexAttribArray(slot);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    // Every picture comes from texture unit 0, and is blended by adding, in every channel.
+    glActiveTexture(GL_TEXTURE0);
+    for (const GLenum unused : kUnusedCapabilities) glDisable(unused);
+    glBlendEquation(GL_FUNC_ADD);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    for (const GLenum rows : {GL_PACK_ALIGNMENT, GL_UNPACK_ALIGNMENT}) glPixelStorei(rows, kRowAlignment);
+    switchTo(passes_ > 0 ? surface_ : screen());
 }
 
 const Program& Renderer::program(const std::string& name, const std::string& fragmentSource) {

@@ -26,7 +26,8 @@ public:
         Texture* canvas = nullptr;  ///< drawn into in memory, in place of a framebuffer
     };
 
-    /// Directs drawing to a surface. When it ends, all has been drawn and the earlier surface is back.
+    /// Directs drawing to a surface. When it ends, all has been drawn and the earlier surface is back; after
+    /// the outermost, it is the screen.
     class Pass {
     public:
         explicit Pass(const Surface& surface);
@@ -40,6 +41,9 @@ public:
     Renderer();
 
     Colour backgroundColour{0, 0, 0};
+    /// The size in pixels of the host's whole surface. Between passes it is what GL draws on, with the
+    /// viewport over all of it, as a host that draws there too expects to find it.
+    void setScreen(Size pixels) { screen_ = pixels; }
 
     void clear(Colour colour);
     /// Draws a node with its own transform and its children's, not its ancestors'.
@@ -64,19 +68,41 @@ public:
 
     /// What the current context is to the renderer.
     enum class Context {
-        Known,  ///< the one it draws in, or one that shares its objects
+        Known,  ///< the one it draws in, or one sharing its objects; what a host deleted is built again
         New,    ///< now taken: every program is built in it, and every texture uploaded when next drawn
         Lost,   ///< one that can hold nothing: nothing is built in it, and nothing is forgotten
     };
-    /// Takes the context that is current now, and sets again the state that drawing relies on, which a host
-    /// may have changed by drawing in it too.
+    /// Takes the context that is current now, and sets again all the state that drawing relies on, which a
+    /// host may have changed by drawing in it too. Nothing is deleted in a new context, where the old names
+    /// may be a host's.
     Context adoptContext();
     /// Whether the current context holds what the renderer built, so that what is read from it is what
     /// was drawn.
     bool holdsItsContext() const { return plain_.exists(); }
 
 private:
+    /// A buffer of the renderer's own, of a size and use that nothing else gives one. It tells a context that
+    /// still holds what the renderer made, whatever a host has deleted of it, from a new one, where the same
+    /// name may be a host's. The driver describes it without handing back any data.
+    class Mark {
+    public:
+        Mark() { make(); }
+        Mark(const Mark&) = delete;
+        ~Mark();
+
+        /// In a new context; the old name is left to whoever has it there.
+        void make();
+        bool isHere() const;
+
+    private:
+        unsigned buffer_ = 0;
+    };
+
+    Context recognise();
+    void makeAgainWhatIsMissing();
+    void enterNewContext();
     void setUpContext();
+    Surface screen() const { return {0, screen_, screen_}; }
     void switchTo(const Surface& surface);
     void flush();
     void drawBatch(const Batch& batch);
@@ -85,7 +111,11 @@ private:
     std::map<std::string, Program> programs_;
     const Program& tinted_;
     const Program& plain_;
+    Mark mark_;
+    Size screen_;
     Surface surface_;
+    int passes_ = 0;
+    int attributeSlots_ = 0;  ///< as many as the driver has, which a host may have left enabled
     Batch batch_;
     int drawCalls_ = 0;
 };

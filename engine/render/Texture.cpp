@@ -127,6 +127,8 @@ void Texture::forgetContext() {
     if (hasFile_ && !pixels_) source_ = std::make_shared<EncodedImage>(files().read(name_).value_or(""));
 }
 
+bool Texture::isInContext() const { return glName_ && glIsTexture(glName_) == GL_TRUE; }
+
 void Texture::upload() {
     if (glName_) return;
     glGenTextures(1, &glName_);

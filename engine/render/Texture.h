@@ -71,8 +71,10 @@ public:
     /// Sets the whole of a canvas to one colour.
     void fill(Colour colour);
 
-    /// The context has gone: it is uploaded again when next drawn.
+    /// The context has gone, or no longer holds it: it is uploaded again when next drawn.
     void forgetContext();
+    /// Whether the current context still holds its upload, which a host may have deleted.
+    bool isInContext() const;
 
 private:
     void upload();

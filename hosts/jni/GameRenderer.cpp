@@ -75,7 +75,9 @@ void touch(void (Input::*event)(Vec2), jfloat x, jfloat y) {
 }
 
 void resize(jint width, jint height) {
-    director().view->frameSize = {static_cast<float>(width), static_cast<float>(height)};
+    const Size pixels{static_cast<float>(width), static_cast<float>(height)};
+    director().view->frameSize = pixels;
+    renderer().setScreen(pixels);
 }
 
 }  // namespace
@@ -98,8 +100,9 @@ JNIEXPORT jintArray Java_com_zirvel_druvane_GameRenderer_glAttributes(JNIEnv* ja
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_surfaceCreated(JNIEnv* java, jclass, jint width,
                                                                    jint height) {
     if (launched) {
+        resize(width, height);
         takeCurrentContext();
-        return resize(width, height);
+        return;
     }
     try {
         launched = new Launched{*java};
@@ -113,6 +116,7 @@ JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_surfaceCreated(JNIEnv* java,
     director().view = View{"GameRenderer"};
     resize(width, height);
     application->launch();
+    takeCurrentContext();  // which leaves the whole surface to the host
 }
 
 JNIEXPORT void Java_com_zirvel_druvane_GameRenderer_frame(JNIEnv*, jclass, jfloat seconds) {

@@ -5,7 +5,9 @@ package com.zirvel.druvane;
  * #glAttributes} must be called on one thread, and do nothing until there is a surface. They are meant to
  * come with a GL ES 2 context current. A touch or a key that comes between two contexts, with none current or
  * a lost one, waits for the next call that has one, and for the resume if the game is paused; a frame then
- * draws nothing. A pause or a resume takes effect at once, with or without a context.
+ * draws nothing. A pause or a resume takes effect at once, with or without a context. Whatever GL state the
+ * host leaves, the game sets what it draws with, and a call that finds a context leaves framebuffer 0 bound
+ * in it, with the viewport over the whole surface.
  *
  * <p>The game in turn calls static methods of the classes in Classes/bridge/HostClasses.h, and skips those
  * that are missing. Of EngineActivity it also asks assetFolder(), writableFolder() and languageCode(), each

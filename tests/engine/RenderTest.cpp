@@ -1,9 +1,12 @@
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
 
+#include <functional>
+#include <numeric>
 #include <set>
 
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Snapshot.h"
 #include "engine/render/TextureCache.h"
 #include "tests/engine/EngineTest.h"
 
@@ -54,6 +57,118 @@ public:
 
 private:
     EGLContext fresh_ = EGL_NO_CONTEXT;
+};
+
+/// A host's own program, texture, buffer and framebuffer, made in the current context and deleted there.
+struct HostsObjects {
+    HostsObjects() {
+        constexpr const char* kSources[] = {
+            "attribute vec4 a_corner; void main() { gl_Position = a_corner; }",
+            "void main() { gl_FragColor = vec4(1.0); }"};
+        program = glCreateProgram();
+        for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+            const GLuint shader = glCreateShader(stage);
+            glShaderSource(shader, 1, &kSources[stage == GL_FRAGMENT_SHADER], nullptr);
+            glCompileShader(shader);
+            glAttachShader(program, shader);
+            glDeleteShader(shader);
+        }
+        glLinkProgram(program);
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 16, 16, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenBuffers(1, &buffer);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ARRAY_BUFFER, 64, nullptr, GL_STATIC_DRAW);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    HostsObjects(const HostsObjects&) = delete;
+    ~HostsObjects() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteBuffers(1, &buffer);
+        glDeleteTextures(1, &texture);
+        glDeleteProgram(program);
+    }
+
+    GLuint program = 0;
+    GLuint texture = 0;
+    GLuint buffer = 0;
+    GLuint framebuffer = 0;
+};
+
+/// What a host may leave behind in the context before it calls the game.
+struct LeftBehind {
+    const char* what;
+    std::function<void(const HostsObjects&)> leave;
+};
+
+/// On, and set to let nothing through where it can.
+void enableShut(GLenum capability) {
+    glEnable(capability);
+    glDepthFunc(GL_NEVER);
+    glStencilFunc(GL_NEVER, 0, 0);
+    glCullFace(GL_FRONT_AND_BACK);
+}
+
+const LeftBehind kLeftBehind[] = {
+    {"a program in use", [](const HostsObjects& host) { glUseProgram(host.program); }},
+    {"textures bound on units 0 and 1",
+     [](const HostsObjects& host) {
+         for (const GLenum unit : {GL_TEXTURE1, GL_TEXTURE0}) {
+             glActiveTexture(unit);
+             glBindTexture(GL_TEXTURE_2D, host.texture);
+         }
+     }},
+    {"another active unit", [](const HostsObjects&) { glActiveTexture(GL_TEXTURE1); }},
+    {"array and element buffers bound",
+     [](const HostsObjects& host) {
+         glBindBuffer(GL_ARRAY_BUFFER, host.buffer);
+         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, host.buffer);
+     }},
+    {"another framebuffer",
+     [](const HostsObjects& host) { glBindFramebuffer(GL_FRAMEBUFFER, host.framebuffer); }},
+    {"another viewport, and a scissor box tested",
+     [](const HostsObjects&) {
+         glViewport(10, 20, 30, 40);
+         glScissor(10, 20, 30, 40);
+         glEnable(GL_SCISSOR_TEST);
+     }},
+    {"blending off", [](const HostsObjects&) { glDisable(GL_BLEND); }},
+    {"another blend function",
+     [](const HostsObjects&) { glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ONE, GL_ONE); }},
+    {"another blend equation", [](const HostsObjects&) { glBlendEquation(GL_FUNC_REVERSE_SUBTRACT); }},
+    {"another clear colour", [](const HostsObjects&) { glClearColor(1, 0, 1, 1); }},
+    {"a colour mask", [](const HostsObjects&) { glColorMask(GL_FALSE, GL_TRUE, GL_TRUE, GL_FALSE); }},
+    {"alignments of 1",
+     [](const HostsObjects&) {
+         glPixelStorei(GL_PACK_ALIGNMENT, 1);
+         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+     }},
+    {"alignments of 2",
+     [](const HostsObjects&) {
+         glPixelStorei(GL_PACK_ALIGNMENT, 2);
+         glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+     }},
+    {"a pack alignment of 8", [](const HostsObjects&) { glPixelStorei(GL_PACK_ALIGNMENT, 8); }},
+    {"an unpack alignment of 8", [](const HostsObjects&) { glPixelStorei(GL_UNPACK_ALIGNMENT, 8); }},
+    {"vertex attributes enabled with junk pointers",
+     [](const HostsObjects& host) {
+         GLint slots = 0;
+         glGetIntegerv(GL_MAX_VERTEX_ATTRIBS, &slots);
+         glBindBuffer(GL_ARRAY_BUFFER, 0);
+         for (GLuint slot = 0; slot < static_cast<GLuint>(slots); ++slot) {
+             glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, 0, nullptr);  // nowhere that can be read
+             glEnableVertexAttribArray(slot);
+         }
+         glBindBuffer(GL_ARRAY_BUFFER, host.buffer);
+     }},
+    {"depth testing on", [](const HostsObjects&) { enableShut(GL_DEPTH_TEST); }},
+    {"stencil testing on", [](const HostsObjects&) { enableShut(GL_STENCIL_TEST); }},
+    {"culling on", [](const HostsObjects&) { enableShut(GL_CULL_FACE); }},
+    {"dithering on", [](const HostsObjects&) { enableShut(GL_DITHER); }},
 };
 
 constexpr Vec2 kSpot{300, 300};
@@ -265,12 +380,13 @@ TEST_F(RenderTest, ANewContextIsGivenEveryPictureAgainWithoutReadingTheOldOne) {
 TEST_F(RenderTest, ANewContextIsKnownByWhatTheGameBuiltInItNotByTheNamesThere) {
     addSprite({.at = kSpot});
     const Image before = rig.screen();
-    // A host's renderer builds two programs of its own first, which take the game's old names, and leaves
-    // its own things bound.
+    // A host's renderer builds programs of its own first, which take the game's old names, and leaves its
+    // own things bound.
     const NewContext lost;
     {
-        for (int program = 0; program < 2; ++program) {
-            const GLuint built = glCreateProgram();
+        GLuint unlinked[2] = {};
+        for (GLuint& built : unlinked) {
+            built = glCreateProgram();
             for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
                 const GLuint shader = glCreateShader(stage);
                 glAttachShader(built, shader);
@@ -278,20 +394,68 @@ TEST_F(RenderTest, ANewContextIsKnownByWhatTheGameBuiltInItNotByTheNamesThere) {
             }
             glUseProgram(built);
         }
-        GLuint texture = 0;
-        GLuint buffer = 0;
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glGenBuffers(1, &buffer);
-        glBindBuffer(GL_ARRAY_BUFFER, buffer);
-        glBufferData(GL_ARRAY_BUFFER, 64, nullptr, GL_STATIC_DRAW);
+        const HostsObjects host;
         EXPECT_EQ(renderer().adoptContext(), Renderer::Context::New);
         EXPECT_EQ(rig.screen().pixels, before.pixels);
+        // Nor is any of it deleted: the old names are the host's here.
+        for (const GLuint program : {unlinked[0], unlinked[1], host.program})
+            EXPECT_TRUE(glIsProgram(program));
+        EXPECT_TRUE(glIsTexture(host.texture) && glIsBuffer(host.buffer) &&
+                    glIsFramebuffer(host.framebuffer));
     }
     // One that shares the objects has all it needs but the state that each context has of its own.
     const NewContext sharing{NewContext::Shared};
     EXPECT_EQ(renderer().adoptContext(), Renderer::Context::Known);
     EXPECT_EQ(rig.screen().pixels, before.pixels);
+}
+
+TEST_F(RenderTest, WhateverAHostLeavesInTheContextTheGameDrawsReadsAndUploadsTheSame) {
+    addSprite({.at = kSpot});
+    addSprite({.at = {350, 350}, .opacity = 128}, "green.png")->setColour({255, 128, 0});
+    addSprite({.at = {250, 350}}, "blue.png")->setBlend(Blend::Additive);
+    // A canvas whose rows, of an odd number of pixels, fit no alignment but that of a pixel.
+    const auto canvas = scene->add(RenderTarget::create({101, 61}), {.at = {450, 600}});
+    Sprite stamp{"red.png"};
+    stamp.setPosition({30, 20});
+    Sprite faded{"green.png"};
+    faded.setPosition({70, 40});
+    faded.setOpacity(128);
+    struct Drawn {
+        Image screen;
+        std::optional<Image> photo;
+    };
+    // Each in a context of its own, with what the game built and none of the state that the others left.
+    const auto drawAfter = [&](const LeftBehind& host) {
+        const NewContext sharing{NewContext::Shared};
+        const HostsObjects objects;
+        if (host.leave) host.leave(objects);
+        EXPECT_EQ(renderer().adoptContext(), Renderer::Context::Known);
+        canvas->bind().clear(kBlue);
+        director().draw();  // which uploads the canvas whole
+        canvas->bind().draw(stamp);
+        Drawn drawn{rig.screen(), std::nullopt};  // with only the stamp's part uploaded
+        const Snapshot photo{{101, 61}, kBlack};
+        photo.draw(stamp);
+        photo.draw(faded);
+        drawn.photo = photo.pixels();
+        return drawn;
+    };
+    const auto differing = [](const Image& one, const Image& other) {
+        EXPECT_EQ(one.pixels.size(), other.pixels.size());
+        return std::transform_reduce(one.pixels.begin(), one.pixels.end(), other.pixels.begin(), 0,
+                                     std::plus{}, std::not_equal_to{});
+    };
+    const Drawn clean = drawAfter({"nothing", nullptr});
+    ASSERT_TRUE(clean.photo);
+    EXPECT_EQ(clean.screen.at(490, 999 - 575), kBlue);
+    EXPECT_EQ(clean.photo->at(5, 55), kRed);
+    EXPECT_THAT(clean.photo->at(95, 55), LooksLike(0, 128, 0));
+    for (const LeftBehind& host : kLeftBehind) {
+        const Drawn drawn = drawAfter(host);
+        EXPECT_EQ(differing(drawn.screen, clean.screen), 0) << host.what;
+        ASSERT_TRUE(drawn.photo) << host.what;
+        EXPECT_EQ(differing(*drawn.photo, clean.photo.value()), 0) << host.what;
+    }
 }
 
 TEST_F(RenderTest, AStreakFadesBehindThePointAndThenGoes) {

@@ -2,7 +2,8 @@
 // context while it stays current, as a phone's GL view does when a buffer swap fails: it runs the events
 // queued for it in the lost context, and only then makes a new one. While it is lost, nothing is drawn,
 // cleared, uploaded or read, and no output argument is written. A call that makes a name gives 0, and every
-// other answer is 0, false or null; glGetError finds no error.
+// other answer is 0, false or null; glGetError finds no error. It can also give back no shader's source, as
+// some drivers do.
 
 #include <GLES2/gl2.h>
 #include <dlfcn.h>
@@ -165,11 +166,9 @@ FORWARD(glGetIntegerv, 2, Plain)
 FORWARD(glGetProgramiv, 3, Plain)
 FORWARD(glGetProgramInfoLog, 4, Plain)
 FORWARD(glGetRenderbufferParameteriv, 3, Plain)
-FORWARD(glGetShaderiv, 3, Plain)
 FORWARD(glGetString, 1, Plain)
 FORWARD(glGetShaderInfoLog, 4, Plain)
 FORWARD(glGetShaderPrecisionFormat, 4, Plain)
-FORWARD(glGetShaderSource, 4, Plain)
 FORWARD(glGetTexParameterfv, 3, Plain)
 FORWARD(glGetTexParameteriv, 3, Plain)
 FORWARD(glGetUniformfv, 3, Plain)
@@ -240,3 +239,16 @@ FORWARD(glVertexAttrib4f, 5, Plain)
 FORWARD(glVertexAttrib4fv, 2, Plain)
 FORWARD(glVertexAttribPointer, 6, Plain)
 FORWARD(glViewport, 4, Plain)
+
+// What a driver that keeps no source gives back.
+extern "C" EXPORTED void glGetShaderiv(GLuint shader, GLenum name, GLint* value) {
+    pass<&glGetShaderiv, Kind::Plain>("glGetShaderiv", shader, name, value);
+    if (lostContext.hidesShaderSources && name == GL_SHADER_SOURCE_LENGTH) *value = 0;
+}
+
+extern "C" EXPORTED void glGetShaderSource(GLuint shader, GLsizei size, GLsizei* length, GLchar* source) {
+    if (!lostContext.hidesShaderSources)
+        return pass<&glGetShaderSource, Kind::Plain>("glGetShaderSource", shader, size, length, source);
+    if (length) *length = 0;
+    if (size > 0) *source = '\0';
+}

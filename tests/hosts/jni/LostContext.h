@@ -1,7 +1,8 @@
 #pragma once
 
-// The switch of lost_context, a library preloaded into the JVM for the scenarios that lose a GL context while
-// it is still current. Surface.cpp looks it up by name, so that it can say so when it has not been preloaded.
+// The switches of lost_context, a library preloaded into the JVM for the scenarios that lose a GL context
+// while it is still current, or that need a driver unlike the one at hand. Surface.cpp looks it up by name,
+// so that it can say so when it has not been preloaded.
 
 struct LostContext {
     enum State : int {
@@ -11,6 +12,8 @@ struct LostContext {
     };
 
     State state = Working;
+    /// Like a driver that keeps no shader's source once it is compiled, it gives back none.
+    bool hidesShaderSources = false;
     /// How many times glLinkProgram has been called, lost or not.
     long linkedPrograms = 0;
 };

@@ -54,6 +54,9 @@ void main() { gl_FragColor = u_colour; })";
 
 constexpr GLsizei kHostsSide = 16;
 
+/// As many names as a count of live objects looks at: far more than the game makes, even if it leaks.
+constexpr GLuint kNamesLookedAt = 20000;
+
 /// 0 if it does not link. The program's name is made before its shaders', as the game makes its own.
 GLuint buildHostsProgram() {
     const GLuint program = glCreateProgram();
@@ -125,6 +128,12 @@ JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_isLost(JNIEnv*, jclass) {
     return imitated() && imitated()->state == LostContext::Lost;
 }
 
+JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_hideShaderSources(JNIEnv*, jclass) {
+    if (!imitated()) return false;
+    imitated()->hidesShaderSources = true;
+    return true;
+}
+
 JNIEXPORT jint Java_com_zirvel_druvane_Surface_linkedPrograms(JNIEnv*, jclass) {
     return imitated() ? static_cast<jint>(imitated()->linkedPrograms) : -1;
 }
@@ -174,6 +183,41 @@ JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_drawSomethingOfItsOwn(JNIEnv*
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, opened.width, opened.height);
     return outline && filling && complete && glGetError() == GL_NO_ERROR;
+}
+
+JNIEXPORT jintArray Java_com_zirvel_druvane_Surface_liveObjects(JNIEnv* java, jclass) {
+    jint live[2] = {};
+    for (GLuint name = 1; name <= kNamesLookedAt; ++name) {
+        live[0] += glIsTexture(name);
+        live[1] += glIsProgram(name);
+    }
+    jintArray answer = java->NewIntArray(2);
+    java->SetIntArrayRegion(answer, 0, 2, live);
+    return answer;
+}
+
+JNIEXPORT void Java_com_zirvel_druvane_Surface_deletePrograms(JNIEnv*, jclass) {
+    for (GLuint name = 1; name <= kNamesLookedAt; ++name) {
+        if (glIsProgram(name)) glDeleteProgram(name);
+    }
+    glUseProgram(0);
+}
+
+JNIEXPORT void Java_com_zirvel_druvane_Surface_leaveStateBehind(JNIEnv*, jclass) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 8);
+    glPixelStorei(GL_PACK_ALIGNMENT, 8);
+    glColorMask(GL_FALSE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlendEquation(GL_FUNC_REVERSE_SUBTRACT);
+    glViewport(0, 0, 1, 1);
+}
+
+JNIEXPORT jintArray Java_com_zirvel_druvane_Surface_viewportAndFramebuffer(JNIEnv* java, jclass) {
+    jint found[5] = {};
+    glGetIntegerv(GL_VIEWPORT, found);
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &found[4]);
+    jintArray answer = java->NewIntArray(5);
+    java->SetIntArrayRegion(answer, 0, 5, found);
+    return answer;
 }
 
 JNIEXPORT jint Java_com_zirvel_druvane_Surface_pixel(JNIEnv*, jclass, jint x, jint y) {

@@ -527,6 +527,78 @@ final class Scenarios {
             largestChannelDifference(wiped[never], before[never]) <= 2, "the dust never reached still there");
     }
 
+    /** A host that set its viewport once finds it over the whole surface after any call, on framebuffer 0. */
+    static void leavesTheWholeSurfaceBoundAfterEveryCall() {
+        openHorseLevel();
+        expectTheWholeSurface("a frame");
+        pickUpTheCloth();
+        expectTheWholeSurface("a touch");
+        sway(385, 534, 0);
+        expectTheWholeSurface("a move of the cloth, which draws into the dust in memory");
+        GameRenderer.touchUp(across(385), down(534));
+        expectTheWholeSurface("a lifted finger");
+        GameRenderer.keyUp(VOLUME_KEY);
+        expectTheWholeSurface("a key");
+        GameRenderer.pause();
+        expectTheWholeSurface("a pause");
+        GameRenderer.resume();
+        expectTheWholeSurface("a resume");
+        takeANewContext();
+        expectTheWholeSurface("a new context");
+    }
+
+    /** What a host leaves behind changes nothing in what the game draws, nor in what it uploads. */
+    static void drawsTheSameWhateverStateTheHostLeaves() {
+        openHorseLevel();
+        int[] dusty = frameNow();
+        Surface.leaveStateBehind();
+        expectSamePicture(dusty, "with a host's state left behind");
+        pickUpTheCloth();
+        for (int move = 0; move < 20; ++move) {
+            Surface.leaveStateBehind();
+            sway(385, 534, move);
+            Surface.leaveStateBehind();
+            GameRenderer.frame(0.05f);
+        }
+        Surface.leaveStateBehind();
+        int[] wiped = putTheClothBack(385, 534);
+        expect(wiped[LEFT_PATCH] != dusty[LEFT_PATCH], "dust wiped");
+        takeANewContext();
+        expectSamePicture(wiped, "with the dust uploaded whole into a new context");
+    }
+
+    /** Some drivers keep no shader's source. The game knows its context all the same. */
+    static void buildsNothingAgainForADriverThatGivesBackNoShaderSource() {
+        expect(Surface.hideShaderSources(), "lost_context preloaded");
+        wipeHalfTheCart();
+        int linked = Surface.linkedPrograms();
+        int[] live = Surface.liveObjects();
+        play(2);
+        int again = Surface.linkedPrograms() - linked;
+        System.out.println("linked in 2 s: " + again + ", live textures and programs: "
+            + Arrays.toString(live) + " then " + Arrays.toString(Surface.liveObjects()));
+        expect(again == 0, "no program built again, not " + again);
+        expect(Arrays.equals(Surface.liveObjects(), live), "as many textures and programs as before");
+        int[] played = frameNow();
+        takeANewContext();
+        expectSamePicture(played, "in a new context, with no shader source given back");
+    }
+
+    /** A host that deletes the game's programs has them built again, and nothing else. */
+    static void buildsOnlyWhatAHostDeletes() {
+        int[] before = wipeHalfTheCart();
+        int[] live = Surface.liveObjects();
+        for (int round = 0; round < 20; ++round) {
+            Surface.deletePrograms();
+            GameRenderer.frame(0);
+        }
+        int[] after = Surface.liveObjects();
+        System.out.println("live textures and programs, before and after 20 rounds of deleting programs: "
+            + Arrays.toString(live) + ", " + Arrays.toString(after));
+        expect(Arrays.equals(after, live), "as many textures and programs as before");
+        expectSamePicture(before, "after 20 rounds of deleting the game's programs");
+    }
+
     /** An exception left pending would be thrown here, when the native method returns. */
     static void missingAndFailingMethods() {
         GameRenderer.surfaceCreated(WIDTH, HEIGHT);
@@ -653,6 +725,12 @@ final class Scenarios {
     private static int[] frameNow() {
         GameRenderer.frame(0);
         return Surface.pixels();
+    }
+
+    private static void expectTheWholeSurface(String after) {
+        int[] found = Surface.viewportAndFramebuffer();
+        expect(Arrays.equals(found, new int[] {0, 0, WIDTH, HEIGHT, 0}),
+            "the whole surface bound after " + after + ", not " + Arrays.toString(found));
     }
 
     /** Compares a frame drawn now with one drawn earlier. */

@@ -29,6 +29,24 @@ final class Surface {
      */
     static native boolean drawSomethingOfItsOwn();
 
+    /** How many textures and programs the context holds: {textures, programs}. */
+    static native int[] liveObjects();
+
+    /**
+     * Deletes every program in the context, as a host may that takes them all for its own, and uses none, so
+     * that the one in use goes too.
+     */
+    static native void deletePrograms();
+
+    /**
+     * Leaves behind what a careless host may: alignments of 8 for pixels packed and unpacked, red masked
+     * off, a blend equation that subtracts, and a viewport of one pixel.
+     */
+    static native void leaveStateBehind();
+
+    /** The viewport's x, y, width and height, and the framebuffer bound. */
+    static native int[] viewportAndFramebuffer();
+
     // These need the library lost_context preloaded, and are false without it.
 
     /**
@@ -42,6 +60,9 @@ final class Surface {
 
     /** Whether such a loss has begun, and not yet ended. */
     static native boolean isLost();
+
+    /** From then on, the driver gives back no shader's source, as some do. */
+    static native boolean hideShaderSources();
 
     /** How many times glLinkProgram has been called in this process; -1 without lost_context. */
     static native int linkedPrograms();
