@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Rubbing;
+
 /// A picture file's bytes, decoded by whichever thread gets to them first.
 class EncodedImage {
 public:
@@ -81,6 +83,8 @@ private:
     void leaveContext();
     void applyFilter();
     void measure(const Image& image);
+    /// Applies to a canvas the stamps that rub it out and wait to be applied together.
+    void settle();
 
     std::string name_;
     Size size_;
@@ -96,6 +100,7 @@ private:
     bool hasMipmaps_ = false;
     Texture* previousInContext_ = nullptr;
     Texture* nextInContext_ = nullptr;
+    std::unique_ptr<Rubbing> rubbing_;  ///< a canvas's, once it is rubbed out
 };
 
 }  // namespace engine
