@@ -238,7 +238,8 @@ Columns coveredColumns(const std::array<Edge, 3>& edges, float y, int first, int
 
 /// The texture coordinate and tint across a triangle whose edges are given, each the weight of the corner
 /// that faces it once divided by the area.
-Shading shadingOf(const std::array<const Vertex*, 3>& corners, const std::array<Edge, 3>& edges, double area) {
+Shading shadingOf(const std::array<const Vertex*, 3>& corners, const std::array<Edge, 3>& edges,
+                  double area) {
     const auto interpolated = [&](auto valueOf) {
         return (edges[0] * valueOf(*corners[0]) + edges[1] * valueOf(*corners[1]) +
                 edges[2] * valueOf(*corners[2])) *
@@ -314,11 +315,12 @@ Columns eraseSpan(const Span& span, const Shading& shading, const Sampler& sampl
         for (int column = span.first; column <= span.last;
              ++column, alongU += across.step, alongV += down.step, tint += tintStep) {
             Colour& pixel = span.line[column];
-            // Nothing is left there to rub out, not even a colour: this spares a finger that rubs one place all
-            // but this test.
+            // Nothing is left there to rub out, not even a colour: this spares a finger that rubs one place
+            // all but this test.
             if (std::bit_cast<std::uint32_t>(pixel) == 0) continue;
             const auto shade = static_cast<int>(checked ? std::clamp<std::int64_t>(tint, 0, 1 << 16) : tint);
-            const int alpha = (sampler.alphaAt<checked>(held(alongU), held(alongV)) * shade + (1 << 15)) >> 16;
+            const int alpha =
+                (sampler.alphaAt<checked>(held(alongU), held(alongV)) * shade + (1 << 15)) >> 16;
             if (alpha == 0) continue;
             pixel = scaled(pixel, 255 - alpha);
             changed.first = std::min(changed.first, column);

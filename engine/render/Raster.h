@@ -17,7 +17,8 @@ namespace engine {
 /// left. Returns the part of the target that it may have changed, in the same coordinates.
 Rect rasterize(Image& target, const Image& picture, const std::array<Vertex, 4>& quad, Blend blend);
 
-/// A pixel times kept / 255, each channel rounded, as rubbing out leaves it; two channels to a multiplication.
+/// A pixel times kept / 255, each channel rounded, as rubbing out leaves it; two channels to a
+/// multiplication.
 inline Colour scaled(Colour pixel, int kept) {
     auto packed = std::bit_cast<std::uint32_t>(pixel);
     const auto lanes = [kept](std::uint32_t two) {

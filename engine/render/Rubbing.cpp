@@ -30,7 +30,8 @@ constexpr float kLongestReach = 256;
 constexpr float kFarthest = 1 << 20;
 // How far the corners of the quad may stray from those of a picture that is only moved, turned and scaled.
 constexpr float kSquareness = 1e-3f;
-// A picture is a round brush if each of its pixels is within this of the alpha at its distance from the middle.
+// A picture is a round brush if each of its pixels is within this of the alpha at its distance from the
+// middle.
 constexpr float kRoundness = 16;
 // The alpha at each distance from the middle is the mean of this many directions.
 constexpr int kDirections = 64;
@@ -50,7 +51,8 @@ struct Stamp {
 
 Stamp stampOf(const Image& picture, const std::array<Vertex, 4>& quad) {
     constexpr Stamp none{{}, 0, {}};
-    if (std::ranges::any_of(quad, [](const Vertex& corner) { return corner.colour.alpha != 255; })) return none;
+    if (std::ranges::any_of(quad, [](const Vertex& corner) { return corner.colour.alpha != 255; }))
+        return none;
     const Size size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
     const auto texel = [size](const Vertex& corner) {
         return Vec2{corner.texCoord.x * size.width, corner.texCoord.y * size.height};
@@ -58,15 +60,17 @@ Stamp stampOf(const Image& picture, const std::array<Vertex, 4>& quad) {
     const Vec2 first = texel(quad[0]);
     const Vec2 across = texel(quad[1]) - first;
     const Vec2 down = texel(quad[3]) - first;
-    if (across.x == 0 || down.y == 0 || across.y != 0 || down.x != 0 || texel(quad[2]) != first + across + down)
+    if (across.x == 0 || down.y == 0 || across.y != 0 || down.x != 0 ||
+        texel(quad[2]) != first + across + down)
         return none;
     const Vec2 perAcross = (quad[1].position - quad[0].position) * (1 / across.x);
     const Vec2 perDown = (quad[3].position - quad[0].position) * (1 / down.y);
     const float scale = std::hypot(perAcross.x, perAcross.y);
     const Vec2 opposite = quad[1].position + quad[3].position - quad[0].position - quad[2].position;
-    const bool similar = std::abs(std::hypot(perDown.x, perDown.y) - scale) <= kSquareness * scale &&
-                         std::abs(perAcross.x * perDown.x + perAcross.y * perDown.y) <= kSquareness * scale * scale &&
-                         std::hypot(opposite.x, opposite.y) <= kSquareness * scale;
+    const bool similar =
+        std::abs(std::hypot(perDown.x, perDown.y) - scale) <= kSquareness * scale &&
+        std::abs(perAcross.x * perDown.x + perAcross.y * perDown.y) <= kSquareness * scale * scale &&
+        std::hypot(opposite.x, opposite.y) <= kSquareness * scale;
     const Vec2 centre =
         quad[0].position + perAcross * (size.width / 2 - first.x) + perDown * (size.height / 2 - first.y);
     // Written so that a NaN fails too.
@@ -78,10 +82,11 @@ Stamp stampOf(const Image& picture, const std::array<Vertex, 4>& quad) {
 }
 
 /// The picture's alpha between its four pixels nearest a place in it, counted from its top left corner, as
-/// the rasteriser samples it: its edge repeats for the half pixel up to the quad's edge, beyond which there is
-/// nothing.
+/// the rasteriser samples it: its edge repeats for the half pixel up to the quad's edge, beyond which there
+/// is nothing.
 float alphaAt(const Image& picture, float x, float y) {
-    if (x < 0 || y < 0 || x > static_cast<float>(picture.width) || y > static_cast<float>(picture.height)) return 0;
+    if (x < 0 || y < 0 || x > static_cast<float>(picture.width) || y > static_cast<float>(picture.height))
+        return 0;
     const float column = std::floor(x - 0.5f);
     const float row = std::floor(y - 0.5f);
     const float right = x - 0.5f - column;
@@ -121,20 +126,21 @@ class Rubbing::Brush {
 public:
     Brush(const Image& picture, float scale) : picture_(picture), scale_(scale) {
         if (picture.width > kLargestBrush || picture.height > kLargestBrush) return;
-        round_ = measure() && tabulate();
+        round_ = measure();
+        if (round_) tabulate();
     }
 
     bool is(const Image& picture, float scale) const {
         return std::abs(scale - scale_) <= kSquareness * scale_ && picture.width == picture_.width &&
                picture.height == picture_.height &&
-               std::memcmp(picture.pixels.data(), picture_.pixels.data(), picture.pixels.size() * sizeof(Colour)) ==
-                   0;
+               std::memcmp(picture.pixels.data(), picture_.pixels.data(),
+                           picture.pixels.size() * sizeof(Colour)) == 0;
     }
     /// Whether a stamp so placed rubs out as this round brush: the quad holds every pixel that it inks.
     bool fits(const Stamp& placed) const {
         const Rect& shown = placed.shown;
-        return round_ && shown.x <= inkedBox_.x && shown.y <= inkedBox_.y && shown.right() >= inkedBox_.right() &&
-               shown.top() >= inkedBox_.top();
+        return round_ && shown.x <= inkedBox_.x && shown.y <= inkedBox_.y &&
+               shown.right() >= inkedBox_.right() && shown.top() >= inkedBox_.top();
     }
 
     /// Applies `count` stamps, the first at `first` and each `step` after the one before.
@@ -147,7 +153,7 @@ private:
     float inked_ = 0;  ///< the farthest centre of a pixel that is not transparent, in the picture's pixels
     Rect inkedBox_;    ///< the pixels that are not transparent, from the picture's top left
     float reach_ = 0;  ///< beyond this the brush is transparent, in the target's pixels
-    float core_ = 0;        ///< within this a stamp clears a pixel
+    float core_ = 0;   ///< within this a stamp clears a pixel
     std::vector<float> profile_;  ///< the alpha, 0 to 255, at each `kAcrossStep` from the middle
     // What a row of stamps leaves: the sum of the logarithms of what each keeps of a pixel, tabled at each
     // `kAcrossStep` across the row and at each stamp along it. The entry at a distance across and a place
@@ -157,10 +163,10 @@ private:
     int stride_ = 0;
     int rows_ = 0;
     float before_ = 0;  ///< stamps before the first one tabled
-    std::array<std::uint8_t, static_cast<std::size_t>(kGone * kKeptSteps) + 1> kept_{};
+    std::array<std::uint8_t, static_cast<std::size_t>(kGone* kKeptSteps) + 1> kept_{};
 
     bool measure();
-    bool tabulate();
+    void tabulate();
     float profileAt(float distance) const;
     int keptAt(float across, float along, int count) const;
 };
@@ -187,7 +193,8 @@ bool Rubbing::Brush::measure() {
         float sum = 0;
         for (int direction = 0; direction < kDirections; ++direction) {
             const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(direction) / kDirections;
-            sum += alphaAt(picture_, middle.x + radius * std::cos(angle), middle.y + radius * std::sin(angle));
+            sum +=
+                alphaAt(picture_, middle.x + radius * std::cos(angle), middle.y + radius * std::sin(angle));
         }
         profile_.push_back(sum / kDirections);
     }
@@ -213,7 +220,7 @@ float Rubbing::Brush::profileAt(float distance) const {
     return profile_[below] * (1 - weight) + profile_[above] * weight;
 }
 
-bool Rubbing::Brush::tabulate() {
+void Rubbing::Brush::tabulate() {
     // What one stamp keeps of a pixel, as a logarithm. Like the rasteriser, one whose alpha rounds to 0
     // leaves it alone.
     const auto share = [this](float distance) {
@@ -226,21 +233,21 @@ bool Rubbing::Brush::tabulate() {
     const int columns = 2 * static_cast<int>(reachInStamps) + 2;
     stride_ = columns + 1;
     rows_ = static_cast<int>(std::ceil(reach_ / kAcrossStep)) + 2;
-    sums_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(rows_ + 1), 0);
+    sums_.clear();
+    sums_.reserve(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(rows_ + 1));
     for (int row = 0; row <= rows_; ++row) {
         const float across = static_cast<float>(row) * kAcrossStep;
         float sum = 0;
         for (int column = 0; column <= columns; ++column) {
             const float along = (static_cast<float>(column) - before_) * kStampSpacing;
             sum += share(std::hypot(along, across));
-            sums_[static_cast<std::size_t>(row * stride_ + column)] = sum;
+            sums_.push_back(sum);
         }
     }
     for (std::size_t step = 0; step < kept_.size(); ++step) {
         kept_[step] = static_cast<std::uint8_t>(
             std::lround(255 * std::exp(-static_cast<float>(step) / static_cast<float>(kKeptSteps))));
     }
-    return true;
 }
 
 /// What `count` stamps from place 0 along the row keep of a pixel, 0 to 255. `along` counts stamps.
@@ -274,8 +281,8 @@ void Rubbing::Brush::stroke(Image& target, Vec2 first, Vec2 step, int count, Rec
     const float coreSquared = core_ < 0 ? -1 : core_ * core_ - spacing * spacing / 4;
 
     const float height = static_cast<float>(target.height);
-    const int firstRow = static_cast<int>(
-        std::clamp(std::ceil(std::min(first.y, last.y) - reach_ - 0.5f), 0.0f, height));
+    const int firstRow =
+        static_cast<int>(std::clamp(std::ceil(std::min(first.y, last.y) - reach_ - 0.5f), 0.0f, height));
     const int lastRow = static_cast<int>(
         std::clamp(std::floor(std::max(first.y, last.y) + reach_ - 0.5f), -1.0f, height - 1));
     int left = std::numeric_limits<int>::max();
@@ -288,7 +295,8 @@ void Rubbing::Brush::stroke(Image& target, Vec2 first, Vec2 step, int count, Rec
         std::pair<float, float> span{std::numeric_limits<float>::infinity(),
                                      -std::numeric_limits<float>::infinity()};
         const auto include = [&span](std::pair<float, float> part) {
-            if (part.first <= part.second) span = {std::min(span.first, part.first), std::max(span.second, part.second)};
+            if (part.first <= part.second)
+                span = {std::min(span.first, part.first), std::max(span.second, part.second)};
         };
         for (const Vec2 end : {first, last}) {
             const float rise = y - end.y;
@@ -303,7 +311,8 @@ void Rubbing::Brush::stroke(Image& target, Vec2 first, Vec2 step, int count, Rec
         const auto [from, to] = columnsOf(span.first, span.second, target.width);
         if (from > to) continue;
 
-        Colour* const line = target.pixels.data() + static_cast<std::ptrdiff_t>(target.height - 1 - row) * target.width;
+        Colour* const line =
+            target.pixels.data() + static_cast<std::ptrdiff_t>(target.height - 1 - row) * target.width;
         const float x = static_cast<float>(from) + 0.5f;
         float along = ((x - first.x) * ahead.x + (y - first.y) * ahead.y) * perStamp;
         float aside = (x - first.x) * ahead.y - (y - first.y) * ahead.x;
@@ -367,8 +376,9 @@ void Rubbing::apply(Image& target) {
             while (end < centres_.size() && even(step, centres_[end] - centres_[end - 1])) ++end;
         }
         const auto count = static_cast<int>(end - start);
-        const Vec2 mean = count > 1 ? (centres_[end - 1] - centres_[start]) * (1 / static_cast<float>(count - 1))
-                                    : Vec2{kStampSpacing, 0};
+        const Vec2 mean = count > 1
+                              ? (centres_[end - 1] - centres_[start]) * (1 / static_cast<float>(count - 1))
+                              : Vec2{kStampSpacing, 0};
         brush_->stroke(target, centres_[start], mean, count, changed_);
         start = end;
     }

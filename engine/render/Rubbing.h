@@ -9,11 +9,12 @@
 
 namespace engine {
 
-/// Rubs a canvas out with a round brush, a stroke at a time. A finger that rubs stamps the brush once for each
-/// pixel of its path, so a fast stroke is hundreds of stamps that mostly fall where the stroke has already
-/// cleared. Each stamp only scales the pixels under it, so they can wait and be applied together: each pixel
-/// under a row of evenly spaced stamps is visited once, and its share of every stamp is looked up at once.
-/// A canvas owns one, and lets it apply what waits before anything else reads or draws into its pixels.
+/// Rubs a canvas out with a round brush, a stroke at a time. A finger that rubs stamps the brush once for
+/// each pixel of its path, so a fast stroke is hundreds of stamps that mostly fall where the stroke has
+/// already cleared. Each stamp only scales the pixels under it, so they can wait and be applied together:
+/// each pixel under a row of evenly spaced stamps is visited once, and its share of every stamp is looked up
+/// at once. A canvas owns one, and lets it apply what waits before anything else reads or draws into its
+/// pixels.
 class Rubbing {
 public:
     /// Keeps a stamp that rubs out with the picture, if it is a round brush drawn whole, upright or turned,

@@ -14,7 +14,9 @@ constexpr Size kCanvas{300, 200};
 constexpr Colour kDust{140, 120, 90, 200};
 constexpr float kBrushScale = 4;  // as the cloth's
 
-Image brush() { return *Image::decode(readWhole(std::filesystem::path{DRUVANE_ASSETS} / "fire.png").value()); }
+Image brush() {
+    return *Image::decode(readWhole(std::filesystem::path{DRUVANE_ASSETS} / "fire.png").value());
+}
 
 Image uniform(Colour colour) { return {4, 4, std::vector(16, colour)}; }
 
@@ -32,7 +34,10 @@ std::array<Vertex, 4> quadOf(const Image& picture, Vec2 centre, float degrees, f
 
 /// A quad with these corners that shows the whole of a picture.
 std::array<Vertex, 4> quadAt(const std::array<Vec2, 4>& corners) {
-    return {{{corners[0], {0, 1}, {}}, {corners[1], {1, 1}, {}}, {corners[2], {1, 0}, {}}, {corners[3], {0, 0}, {}}}};
+    return {{{corners[0], {0, 1}, {}},
+             {corners[1], {1, 1}, {}},
+             {corners[2], {1, 0}, {}},
+             {corners[3], {0, 0}, {}}}};
 }
 
 std::unique_ptr<Texture> filledCanvas(Colour colour) {
@@ -118,11 +123,12 @@ TEST(RasterTest, RubbingOutScalesEveryChannelEvenWhereNothingIsOpaque) {
 TEST(RasterTest, AQuadThatCoversTheCanvasDrawsAllOfItHoweverFarItsCornersReach) {
     const Image green = uniform({0, 255, 0, 255});
     for (const float reach : {3e9f, 1e20f, std::numeric_limits<float>::max()}) {
-        Image canvas{static_cast<int>(kCanvas.width), static_cast<int>(kCanvas.height),
-                     std::vector(static_cast<std::size_t>(kCanvas.width * kCanvas.height), Colour{0, 0, 0, 0})};
-        const Rect changed =
-            rasterize(canvas, green, quadAt({{{-reach, -reach}, {reach, -reach}, {reach, reach}, {-reach, reach}}}),
-                      Blend::Normal);
+        Image canvas{
+            static_cast<int>(kCanvas.width), static_cast<int>(kCanvas.height),
+            std::vector(static_cast<std::size_t>(kCanvas.width * kCanvas.height), Colour{0, 0, 0, 0})};
+        const Rect changed = rasterize(
+            canvas, green, quadAt({{{-reach, -reach}, {reach, -reach}, {reach, reach}, {-reach, reach}}}),
+            Blend::Normal);
         EXPECT_EQ(changed.width * changed.height, kCanvas.width * kCanvas.height) << reach;
         EXPECT_EQ(std::ranges::count(canvas.pixels, Colour{0, 255, 0, 255}), canvas.pixels.size()) << reach;
     }
@@ -142,10 +148,14 @@ TEST(RasterTest, AQuadPlacedNowhereOrFarAwayDrawsOnlyWhereItCovers) {
         int drawn;
     };
     const Case cases[] = {
-        {"a corner at NaN, which leaves the other triangle", {{{0, 0}, {kNaN, 0}, {100, 100}, {0, 100}}},
-         Blend::Normal, 100 * 101 / 2},
-        {"corners at infinity", {{{-kInfinity, 0}, {kInfinity, 0}, {kInfinity, 50}, {-kInfinity, 50}}},
-         Blend::Normal, 0},
+        {"a corner at NaN, which leaves the other triangle",
+         {{{0, 0}, {kNaN, 0}, {100, 100}, {0, 100}}},
+         Blend::Normal,
+         100 * 101 / 2},
+        {"corners at infinity",
+         {{{-kInfinity, 0}, {kInfinity, 0}, {kInfinity, 50}, {-kInfinity, 50}}},
+         Blend::Normal,
+         0},
         {"a stamp at NaN", {{{kNaN, kNaN}, {kNaN, kNaN}, {kNaN, kNaN}, {kNaN, kNaN}}}, Blend::Erase, 0},
         {"beyond 2^31 pixels", sliver, Blend::Normal, 2 * static_cast<int>(kCanvas.width)},
         {"rubbing out beyond 2^31 pixels", sliver, Blend::Erase, 2 * static_cast<int>(kCanvas.width)},
@@ -154,8 +164,9 @@ TEST(RasterTest, AQuadPlacedNowhereOrFarAwayDrawsOnlyWhereItCovers) {
         const auto canvas = filledCanvas(blend == Blend::Erase ? kDust : Colour{0, 0, 0, 0});
         const Colour untouched = canvas->pixels()->pixels[0];
         canvas->paint(greenTexture, quadAt(corners), blend);
-        EXPECT_EQ(std::ranges::count_if(canvas->pixels()->pixels, [&](Colour pixel) { return pixel != untouched; }),
-                  drawn)
+        EXPECT_EQ(
+            std::ranges::count_if(canvas->pixels()->pixels, [&](Colour pixel) { return pixel != untouched; }),
+            drawn)
             << what;
     }
     const auto canvas = filledCanvas({0, 0, 0, 0});
@@ -163,7 +174,8 @@ TEST(RasterTest, AQuadPlacedNowhereOrFarAwayDrawsOnlyWhereItCovers) {
     std::array<Vertex, 4> lost = quadAt({{{0, 0}, {300, 0}, {300, 200}, {0, 200}}});
     for (Vertex& corner : lost) corner.texCoord = {kNaN, 1e30f};
     canvas->paint(greenTexture, lost, Blend::Normal);
-    EXPECT_EQ(std::ranges::count(canvas->pixels()->pixels, Colour{0, 255, 0, 255}), canvas->pixels()->pixels.size());
+    EXPECT_EQ(std::ranges::count(canvas->pixels()->pixels, Colour{0, 255, 0, 255}),
+              canvas->pixels()->pixels.size());
 }
 
 }  // namespace
