@@ -33,8 +33,11 @@ constexpr float kSquareness = 1e-3f;
 // A picture is a round brush if each of its pixels is within this of the alpha at its distance from the
 // middle.
 constexpr float kRoundness = 16;
-// The alpha at each distance from the middle is the mean of this many directions.
-constexpr int kDirections = 64;
+// The alpha at each distance from the middle is the mean of this many directions, at each of these steps in
+// the target's pixels. The picture is sampled between its pixels, and each spans several of the target's, so
+// its alpha changes little within a step.
+constexpr int kDirections = 16;
+constexpr float kProfileStep = 0.5f;
 // The distances from a row of stamps at which their share is tabled, in the target's pixels.
 constexpr float kAcrossStep = 0.25f;
 // The logarithm of what a stamp that clears a pixel keeps of it: enough that nothing of 255 is left.
@@ -60,9 +63,10 @@ Stamp stampOf(const Image& picture, const std::array<Vertex, 4>& quad) {
     const Vec2 first = texel(quad[0]);
     const Vec2 across = texel(quad[1]) - first;
     const Vec2 down = texel(quad[3]) - first;
-    if (across.x == 0 || down.y == 0 || across.y != 0 || down.x != 0 ||
-        texel(quad[2]) != first + across + down)
-        return none;
+    // The picture's own rectangle, or a part of it.
+    const bool upright = std::abs(across.y) <= kSquareness && std::abs(down.x) <= kSquareness &&
+                         distance(texel(quad[2]), first + across + down) <= kSquareness;
+    if (across.x == 0 || down.y == 0 || !upright) return none;
     const Vec2 perAcross = (quad[1].position - quad[0].position) * (1 / across.x);
     const Vec2 perDown = (quad[3].position - quad[0].position) * (1 / down.y);
     const float scale = std::hypot(perAcross.x, perAcross.y);
@@ -125,7 +129,6 @@ void widen(std::pair<float, float>& span, float perX, float offset, float low, f
 class Rubbing::Brush {
 public:
     Brush(const Image& picture, float scale) : picture_(picture), scale_(scale) {
-        if (picture.width > kLargestBrush || picture.height > kLargestBrush) return;
         round_ = measure();
         if (round_) tabulate();
     }
@@ -154,7 +157,7 @@ private:
     Rect inkedBox_;    ///< the pixels that are not transparent, from the picture's top left
     float reach_ = 0;  ///< beyond this the brush is transparent, in the target's pixels
     float core_ = 0;   ///< within this a stamp clears a pixel
-    std::vector<float> profile_;  ///< the alpha, 0 to 255, at each `kAcrossStep` from the middle
+    std::vector<float> profile_;  ///< the alpha, 0 to 255, at each `kProfileStep` from the middle
     // What a row of stamps leaves: the sum of the logarithms of what each keeps of a pixel, tabled at each
     // `kAcrossStep` across the row and at each stamp along it. The entry at a distance across and a place
     // along sums the stamps from the row's start to that place. So stamps from one place to another take
@@ -167,7 +170,8 @@ private:
 
     bool measure();
     void tabulate();
-    float profileAt(float distance) const;
+    /// Between the entries of a table of `kProfileStep`s from the middle.
+    static float profileAt(const std::vector<float>& table, float distance);
     int keptAt(float across, float along, int count) const;
 };
 
@@ -187,47 +191,51 @@ bool Rubbing::Brush::measure() {
     reach_ = (inked_ + std::numbers::sqrt2_v<float>)*scale_;
     if (reach_ <= 0 || reach_ > kLongestReach) return false;
 
-    const auto steps = static_cast<std::size_t>(std::ceil(reach_ / kAcrossStep)) + 2;
+    std::array<Vec2, kDirections> directions;
+    for (int i = 0; i < kDirections; ++i)
+        directions[i] = direction(360 * static_cast<float>(i) / static_cast<float>(kDirections));
+    const auto steps = static_cast<std::size_t>(std::ceil(reach_ / kProfileStep)) + 2;
     for (std::size_t step = 0; step < steps; ++step) {
-        const float radius = static_cast<float>(step) * kAcrossStep / scale_;
+        const float radius = static_cast<float>(step) * kProfileStep / scale_;
         float sum = 0;
-        for (int direction = 0; direction < kDirections; ++direction) {
-            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(direction) / kDirections;
-            sum +=
-                alphaAt(picture_, middle.x + radius * std::cos(angle), middle.y + radius * std::sin(angle));
+        for (const Vec2 towards : directions) {
+            const Vec2 place = middle + towards * radius;
+            sum += alphaAt(picture_, place.x, place.y);
         }
         profile_.push_back(sum / kDirections);
     }
-    while (static_cast<std::size_t>(core_ / kAcrossStep) + 1 < steps &&
-           profile_[static_cast<std::size_t>(core_ / kAcrossStep) + 1] >= 254.5f)
-        core_ += kAcrossStep;
-    if (profile_[0] < 254.5f) core_ = -1;
+    // Within the core, a stamp clears what is under it.
+    const auto clearing = std::ranges::find_if(profile_, [](float alpha) { return alpha < 254.5f; });
+    core_ = static_cast<float>(clearing - profile_.begin() - 1) * kProfileStep;
 
     for (int y = 0; y < picture_.height; ++y) {
         for (int x = 0; x < picture_.width; ++x) {
             const float alpha = picture_.at(x, y).alpha;
-            if (std::abs(alpha - profileAt(distanceOf(x, y) * scale_)) > kRoundness) return false;
+            if (std::abs(alpha - profileAt(profile_, distanceOf(x, y) * scale_)) > kRoundness) return false;
         }
     }
     return true;
 }
 
-float Rubbing::Brush::profileAt(float distance) const {
-    const float place = std::min(distance / kAcrossStep, static_cast<float>(profile_.size() - 1));
+float Rubbing::Brush::profileAt(const std::vector<float>& table, float distance) {
+    const float place = std::min(distance / kProfileStep, static_cast<float>(table.size() - 1));
     const auto below = static_cast<std::size_t>(place);
-    const std::size_t above = std::min(below + 1, profile_.size() - 1);
+    const std::size_t above = std::min(below + 1, table.size() - 1);
     const float weight = place - static_cast<float>(below);
-    return profile_[below] * (1 - weight) + profile_[above] * weight;
+    return table[below] * (1 - weight) + table[above] * weight;
 }
 
 void Rubbing::Brush::tabulate() {
-    // What one stamp keeps of a pixel, as a logarithm. Like the rasteriser, one whose alpha rounds to 0
-    // leaves it alone.
-    const auto share = [this](float distance) {
-        const float alpha = profileAt(distance);
-        if (alpha < 0.5f) return 0.0f;
-        return alpha >= 254.5f ? -kGone : std::max(-kGone, std::log(1 - alpha / 255));
-    };
+    // What one stamp keeps of a pixel, as a logarithm, at each step from its middle. Like the rasteriser, one
+    // whose alpha rounds to 0 leaves it alone.
+    std::vector<float> shares;
+    for (const float alpha : profile_) {
+        if (alpha < 0.5f) {
+            shares.push_back(0);
+        } else {
+            shares.push_back(alpha >= 254.5f ? -kGone : std::max(-kGone, std::log(1 - alpha / 255)));
+        }
+    }
     const float reachInStamps = std::ceil(reach_ / kStampSpacing);
     before_ = reachInStamps;
     const int columns = 2 * static_cast<int>(reachInStamps) + 2;
@@ -235,12 +243,17 @@ void Rubbing::Brush::tabulate() {
     rows_ = static_cast<int>(std::ceil(reach_ / kAcrossStep)) + 2;
     sums_.clear();
     sums_.reserve(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(rows_ + 1));
+    // The stamps on either side of a pixel's place along the row take the same share.
+    std::vector<float> byStamp(static_cast<std::size_t>(columns) - static_cast<std::size_t>(before_) + 1);
     for (int row = 0; row <= rows_; ++row) {
         const float across = static_cast<float>(row) * kAcrossStep;
+        for (std::size_t stamps = 0; stamps < byStamp.size(); ++stamps) {
+            const float along = static_cast<float>(stamps) * kStampSpacing;
+            byStamp[stamps] = profileAt(shares, std::sqrt(along * along + across * across));
+        }
         float sum = 0;
         for (int column = 0; column <= columns; ++column) {
-            const float along = (static_cast<float>(column) - before_) * kStampSpacing;
-            sum += share(std::hypot(along, across));
+            sum += byStamp[static_cast<std::size_t>(std::abs(column - static_cast<int>(before_)))];
             sums_.push_back(sum);
         }
     }
@@ -348,6 +361,7 @@ Rubbing::Rubbing() = default;
 Rubbing::~Rubbing() = default;
 
 bool Rubbing::take(Image& target, const Image& picture, const std::array<Vertex, 4>& quad) {
+    if (picture.width > kLargestBrush || picture.height > kLargestBrush) return false;
     const Stamp placed = stampOf(picture, quad);
     if (placed.scale <= 0) return false;
     if (!brush_ || !brush_->is(picture, placed.scale)) {
