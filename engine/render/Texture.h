@@ -69,6 +69,8 @@ public:
     const Image* pixels();
 
     /// Into a canvas: a quad of another picture, its positions in this one's pixels from the bottom left.
+    /// Stamps of a round brush that rub it out wait, and are applied together before anything else reads
+    /// its pixels, uploads them or draws into them.
     void paint(Texture& picture, const std::array<Vertex, 4>& quad, Blend blend);
     /// Sets the whole of a canvas to one colour.
     void fill(Colour colour);
