@@ -20,6 +20,10 @@ using replay::Driver;
 constexpr float kRubSpan = 16;
 constexpr float kDrift = 4;
 constexpr std::size_t kWipingFrames = 600;
+// A child's sweep: to and fro across the cart, a lane at a time, by this much each frame, over fresh dust.
+constexpr float kSweep = 300;
+constexpr Vec2 kSweepLanes[] = {{300, 250}, {650, 250}, {330, 380}, {650, 380}, {330, 510}, {650, 510}};
+constexpr std::size_t kFastWipingFrames = 120;
 // A stroke of three seconds, then half a second with the finger lifted.
 constexpr int kStrokeFrames = 180;
 constexpr double kRestSeconds = 0.5;
@@ -95,6 +99,39 @@ void timeWiping(Driver& game, std::vector<double>& times) {
     game.backTo("LevelScreen");
 }
 
+/// Where the finger is on each frame of a sweep along the lanes.
+std::vector<Vec2> sweepPoints() {
+    std::vector<Vec2> points;
+    float walked = 0;  // to the start of the lane
+    int frame = 0;
+    for (std::size_t i = 1; i < std::size(kSweepLanes); ++i) {
+        const float length = distance(kSweepLanes[i - 1], kSweepLanes[i]);
+        for (; static_cast<float>(frame) * kSweep <= walked + length; ++frame) {
+            const float along = static_cast<float>(frame) * kSweep - walked;
+            points.push_back(lerp(kSweepLanes[i - 1], kSweepLanes[i], along / length));
+        }
+        walked += length;
+    }
+    return points;
+}
+
+/// Sweeps the lanes of a freshly dusted cart, and adds the time of each frame of the sweep.
+void timeFastWiping(Driver& game, std::vector<double>& times) {
+    game.openLevel(6);
+    horse::begin(game);
+    const std::vector<Vec2> points = sweepPoints();
+    takeClothTo(game, points.front());
+    const int cleanCarts = game.count("sound", "Well Done.mp3");
+    for (auto point = points.begin() + 1; point != points.end(); ++point) {
+        if (game.count("sound", "Well Done.mp3") != cleanCarts) break;
+        Stopwatch watch;
+        game.move(horse::inWindow(*point));
+        times.push_back(watch.lap());
+    }
+    game.up(horse::inWindow(points.back()));
+    game.backTo("LevelScreen");
+}
+
 /// A stroke of a child who rubs one spot and never finishes: the cloth is taken, rubbed there and let go,
 /// and the finger rests before the next.
 void strokeOneSpot(Driver& game) {
@@ -136,6 +173,8 @@ Figures measurePlay() {
     game.afterStep = nullptr;
     // In this process, so that the peak covers all that the dust's strokes leave behind.
     while (frames["Phase6 wiping"].size() < kWipingFrames) timeWiping(game, frames["Phase6 wiping"]);
+    while (frames["Phase6 fast wiping"].size() < kFastWipingFrames)
+        timeFastWiping(game, frames["Phase6 fast wiping"]);
 
     Figures figures{{"peak", memory("VmHWM")}};
     frames.erase("SplashActivity");  // the launch covers it

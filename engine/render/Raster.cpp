@@ -11,14 +11,16 @@
 namespace engine {
 namespace {
 
-/// A value that varies linearly over the target, as a function of a pixel's centre.
+/// A value that varies linearly over the target, as a function of a pixel's centre. In double precision, so
+/// that a triangle whose corners lie as far as a float reaches is still placed to the pixel where it covers
+/// the target: the products of two floats are exact in it, and none overflows.
 struct Plane {
-    float perX = 0;
-    float perY = 0;
-    float offset = 0;
+    double perX = 0;
+    double perY = 0;
+    double offset = 0;
 
-    float at(float x, float y) const { return perX * x + perY * y + offset; }
-    Plane operator*(float factor) const { return {perX * factor, perY * factor, offset * factor}; }
+    double at(double x, double y) const { return perX * x + perY * y + offset; }
+    Plane operator*(double factor) const { return {perX * factor, perY * factor, offset * factor}; }
     Plane operator+(const Plane& other) const {
         return {perX + other.perX, perY + other.perY, offset + other.offset};
     }
@@ -33,31 +35,34 @@ struct Edge : Plane {
     Edge(Vec2 from, Vec2 to)
         : Plane(leftOf(from, to)), ownsItsLine(to.y > from.y || (to.y == from.y && to.x < from.x)) {}
 
-    bool covers(float value) const { return value > 0 || (value == 0 && ownsItsLine); }
+    bool covers(double value) const { return value > 0 || (value == 0 && ownsItsLine); }
 
 private:
     /// Twice the area of the triangle that a point makes with the line, positive to the line's left.
     static Plane leftOf(Vec2 from, Vec2 to) {
-        return {from.y - to.y, to.x - from.x, from.x * to.y - from.y * to.x};
+        const auto [fromX, fromY, toX, toY] = std::array<double, 4>{from.x, from.y, to.x, to.y};
+        return {fromY - toY, toX - fromX, fromX * toY - fromY * toX};
     }
 };
 
-/// In 1/65536, rounded.
-int toFixed(float value) { return static_cast<int>(value * 65536 + (value < 0 ? -0.5f : 0.5f)); }
-
-/// A pixel times kept / 255, rounded, two channels to a multiplication.
-Colour scaled(Colour pixel, int kept) {
-    auto packed = std::bit_cast<std::uint32_t>(pixel);
-    const auto lanes = [kept](std::uint32_t two) {
-        const std::uint32_t product = two * static_cast<std::uint32_t>(kept) + 0x00800080U;
-        return ((product + ((product >> 8) & 0x00FF00FFU)) >> 8) & 0x00FF00FFU;
-    };
-    packed = lanes(packed & 0x00FF00FFU) | lanes((packed >> 8) & 0x00FF00FFU) << 8;
-    return std::bit_cast<Colour>(packed);
+/// In 1/65536, rounded, and clamped in floating point first: a float that an int cannot hold does not
+/// convert, and NaN gives 0.
+int toFixed(double value) {
+    constexpr double kMost = 1 << 30;
+    const double fixed = std::round(value * 65536);
+    if (!(fixed > -kMost)) return fixed < 0 ? -(1 << 30) : 0;
+    return static_cast<int>(std::min(fixed, kMost));
 }
 
+/// A column or row that a float may lie on, clamped to `low` and `high` in floating point first; NaN gives
+/// `low`.
+int clampedIndex(double value, int low, int high) {
+    return value > low ? static_cast<int>(std::min(value, static_cast<double>(high))) : low;
+}
+
+/// NaN gives 0.
 std::uint8_t toChannel(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+    return value > -0.5f ? static_cast<std::uint8_t>(std::min(value + 0.5f, 255.0f)) : 0;
 }
 
 /// A picture ready to be sampled, with a border that repeats its edge, so that the four pixels nearest any
@@ -95,8 +100,8 @@ public:
         int start;
         int step;
     };
-    Stepper stepperAcross(float u, float perPixel) const { return stepper(u, perPixel, width_); }
-    Stepper stepperDown(float v, float perPixel) const { return stepper(v, perPixel, height_); }
+    Stepper stepperAcross(double u, double perPixel) const { return stepper(u, perPixel, width_); }
+    Stepper stepperDown(double v, double perPixel) const { return stepper(v, perPixel, height_); }
 
     /// Whether a place lies within the border, where it needs no clamping.
     bool holds(std::int64_t across, std::int64_t down) const {
@@ -114,7 +119,7 @@ public:
         return (above * (256 - bottom) + below * bottom + (1 << 15)) >> 16;
     }
 
-    std::array<float, 4> colourAt(float u, float v) const {
+    std::array<float, 4> colourAt(double u, double v) const {
         const auto [left, top, right, bottom] = weighed(stepperAcross(u, 0).start, stepperDown(v, 0).start);
         const Colour* upper = colour_.data() + top * stride_ + left;
         const Colour* lower = upper + stride_;
@@ -138,10 +143,9 @@ private:
     std::vector<std::uint8_t> alpha_;
     std::vector<Colour> colour_;
 
-    static Stepper stepper(float coordinate, float perPixel, int size) {
-        const auto fixed = [](float pixels) { return toFixed(pixels); };
-        const float pixels = static_cast<float>(size);
-        return {fixed(std::clamp(coordinate * pixels + 0.5f, 0.0f, pixels + 1)), fixed(perPixel * pixels)};
+    static Stepper stepper(double coordinate, double perPixel, int size) {
+        const auto pixels = static_cast<double>(size);
+        return {toFixed(std::clamp(coordinate * pixels + 0.5, 0.0, pixels + 1)), toFixed(perPixel * pixels)};
     }
 
     /// The top left of the four nearest pixels, and the weights out of 256 of those to its right and below.
@@ -214,8 +218,8 @@ Columns coveredColumns(const std::array<Edge, 3>& edges, float y, int first, int
             if (!covered(edge, first)) return {};
             continue;
         }
-        const float crossing = std::clamp(-(edge.perY * y + edge.offset) / edge.perX - 0.5f,
-                                          static_cast<float>(first - 1), static_cast<float>(last + 1));
+        const double crossing = std::clamp(-(edge.perY * y + edge.offset) / edge.perX - 0.5,
+                                           static_cast<double>(first - 1), static_cast<double>(last + 1));
         if (edge.perX > 0) {
             int column = std::max(first, static_cast<int>(std::ceil(crossing)));
             while (column > first && covered(edge, column - 1)) --column;
@@ -234,7 +238,8 @@ Columns coveredColumns(const std::array<Edge, 3>& edges, float y, int first, int
 
 /// The texture coordinate and tint across a triangle whose edges are given, each the weight of the corner
 /// that faces it once divided by the area.
-Shading shadingOf(const std::array<const Vertex*, 3>& corners, const std::array<Edge, 3>& edges, float area) {
+Shading shadingOf(const std::array<const Vertex*, 3>& corners, const std::array<Edge, 3>& edges,
+                  double area) {
     const auto interpolated = [&](auto valueOf) {
         return (edges[0] * valueOf(*corners[0]) + edges[1] * valueOf(*corners[1]) +
                 edges[2] * valueOf(*corners[2])) *
@@ -252,7 +257,12 @@ Shading shadingOf(const std::array<const Vertex*, 3>& corners, const std::array<
 /// Calls `shade(span, shading)` for each row that the triangle covers.
 template <class Shade>
 void fillTriangle(Image& target, std::array<const Vertex*, 3> corners, Changed& changed, const Shade& shade) {
-    float area =
+    // Where a corner lies nowhere, the triangle covers nothing that can be told.
+    const auto finite = [](const Vertex* corner) {
+        return std::isfinite(corner->position.x) && std::isfinite(corner->position.y);
+    };
+    if (!std::ranges::all_of(corners, finite)) return;
+    double area =
         Edge{corners[0]->position, corners[1]->position}.at(corners[2]->position.x, corners[2]->position.y);
     if (area == 0) return;
     // Anticlockwise, so that the inside is on the positive side of every edge.
@@ -267,10 +277,11 @@ void fillTriangle(Image& target, std::array<const Vertex*, 3> corners, Changed& 
 
     const auto [lowX, highX] = std::minmax({a->position.x, b->position.x, c->position.x});
     const auto [lowY, highY] = std::minmax({a->position.y, b->position.y, c->position.y});
-    const int firstRow = std::max(0, static_cast<int>(std::floor(lowY - 0.5f)));
-    const int lastRow = std::min(target.height - 1, static_cast<int>(std::ceil(highY - 0.5f)));
-    const int firstColumn = std::max(0, static_cast<int>(std::floor(lowX - 0.5f)));
-    const int lastColumn = std::min(target.width - 1, static_cast<int>(std::ceil(highX - 0.5f)));
+    const int firstRow = clampedIndex(std::floor(lowY - 0.5), 0, target.height);
+    const int lastRow = clampedIndex(std::ceil(highY - 0.5), -1, target.height - 1);
+    const int firstColumn = clampedIndex(std::floor(lowX - 0.5), 0, target.width);
+    const int lastColumn = clampedIndex(std::ceil(highX - 0.5), -1, target.width - 1);
+    if (firstColumn > lastColumn) return;
 
     for (int row = firstRow; row <= lastRow; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
@@ -286,24 +297,30 @@ void fillTriangle(Image& target, std::array<const Vertex*, 3> corners, Changed& 
 /// Rubs out along a span: the pixel keeps what the picture's alpha, times the tint's, leaves of it. In whole
 /// numbers, as this is what a finger does most.
 Columns eraseSpan(const Span& span, const Shading& shading, const Sampler& sampler) {
-    const float x = static_cast<float>(span.first) + 0.5f;
+    const double x = span.first + 0.5;
     const Sampler::Stepper across = sampler.stepperAcross(shading.u.at(x, span.y), shading.u.perX);
     const Sampler::Stepper down = sampler.stepperDown(shading.v.at(x, span.y), shading.v.perX);
     const int tintStart = std::clamp(toFixed(shading.tint[3].at(x, span.y) / 255), 0, 1 << 16);
     const int tintStep = toFixed(shading.tint[3].perX / 255);
     const std::int64_t steps = span.last - span.first;
     const auto erase = [&]<bool checked>() {
+        // Wide enough that no step overflows, however far the place runs beyond the picture.
+        const auto held = [](std::int64_t place) {
+            return static_cast<int>(checked ? std::clamp<std::int64_t>(place, -1, 1 << 30) : place);
+        };
         Columns changed;
-        int alongU = across.start;
-        int alongV = down.start;
-        int tint = tintStart;
+        std::int64_t alongU = across.start;
+        std::int64_t alongV = down.start;
+        std::int64_t tint = tintStart;
         for (int column = span.first; column <= span.last;
              ++column, alongU += across.step, alongV += down.step, tint += tintStep) {
             Colour& pixel = span.line[column];
-            // Nothing is left there to rub out, which spares a finger that rubs one place all but this test.
-            if (pixel.alpha == 0) continue;
-            const int shade = checked ? std::clamp(tint, 0, 1 << 16) : tint;
-            const int alpha = (sampler.alphaAt<checked>(alongU, alongV) * shade + (1 << 15)) >> 16;
+            // Nothing is left there to rub out, not even a colour: this spares a finger that rubs one place
+            // all but this test.
+            if (std::bit_cast<std::uint32_t>(pixel) == 0) continue;
+            const auto shade = static_cast<int>(checked ? std::clamp<std::int64_t>(tint, 0, 1 << 16) : tint);
+            const int alpha =
+                (sampler.alphaAt<checked>(held(alongU), held(alongV)) * shade + (1 << 15)) >> 16;
             if (alpha == 0) continue;
             pixel = scaled(pixel, 255 - alpha);
             changed.first = std::min(changed.first, column);
@@ -322,11 +339,11 @@ Columns eraseSpan(const Span& span, const Shading& shading, const Sampler& sampl
 Columns coverSpan(const Span& span, const Shading& shading, const Sampler& sampler, Blend blend) {
     Columns changed;
     for (int column = span.first; column <= span.last; ++column) {
-        const float x = static_cast<float>(column) + 0.5f;
+        const double x = column + 0.5;
         const std::array<float, 4> texel = sampler.colourAt(shading.u.at(x, span.y), shading.v.at(x, span.y));
         std::array<float, 4> source{};
         for (std::size_t channel = 0; channel < 4; ++channel)
-            source[channel] = texel[channel] * shading.tint[channel].at(x, span.y) / 255;
+            source[channel] = static_cast<float>(texel[channel] * shading.tint[channel].at(x, span.y) / 255);
         if (std::ranges::all_of(source, [](float channel) { return channel <= 0; })) continue;
         Colour& pixel = span.line[column];
         const float kept = blend == Blend::Additive ? 1 : 1 - source[3] / 255;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
@@ -14,5 +16,17 @@ namespace engine {
 /// Positions are in the target's pixels from its bottom left, texture coordinates from the picture's top
 /// left. Returns the part of the target that it may have changed, in the same coordinates.
 Rect rasterize(Image& target, const Image& picture, const std::array<Vertex, 4>& quad, Blend blend);
+
+/// A pixel times kept / 255, each channel rounded, as rubbing out leaves it; two channels to a
+/// multiplication.
+inline Colour scaled(Colour pixel, int kept) {
+    auto packed = std::bit_cast<std::uint32_t>(pixel);
+    const auto lanes = [kept](std::uint32_t two) {
+        const std::uint32_t product = two * static_cast<std::uint32_t>(kept) + 0x00800080U;
+        return ((product + ((product >> 8) & 0x00FF00FFU)) >> 8) & 0x00FF00FFU;
+    };
+    packed = lanes(packed & 0x00FF00FFU) | lanes((packed >> 8) & 0x00FF00FFU) << 8;
+    return std::bit_cast<Colour>(packed);
+}
 
 }  // namespace engine

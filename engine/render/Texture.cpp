@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/render/Raster.h"
+#include "engine/render/Rubbing.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -90,6 +91,7 @@ void Texture::leaveContext() {
 }
 
 const Image* Texture::pixels() {
+    settle();
     if (!pixels_ && hasFile_) {
         const auto source = std::exchange(source_, nullptr);
         pixels_ = source ? std::move(source->decoded()) : Image::decode(files().read(name_).value_or(""));
@@ -105,6 +107,11 @@ void Texture::paint(Texture& picture, const std::array<Vertex, 4>& quad, Blend b
     if (blend == Blend::Erase && !box.intersects(content_)) return;
     const Image* drawn = picture.pixels();
     if (!drawn || !pixels_) return;
+    if (blend == Blend::Erase) {
+        if (!rubbing_) rubbing_ = std::make_unique<Rubbing>();
+        if (rubbing_->take(*pixels_, *drawn, quad)) return;
+    }
+    settle();
     const Rect changed = rasterize(*pixels_, *drawn, quad, blend);
     changed_ = changed_.united(changed);
     if (blend == Blend::Erase || changed.empty()) return;
@@ -115,8 +122,10 @@ void Texture::paint(Texture& picture, const std::array<Vertex, 4>& quad, Blend b
 
 void Texture::fill(Colour colour) {
     if (!pixels_) return;
+    settle();
     std::ranges::fill(pixels_->pixels, colour);
-    content_ = colour.alpha > 0 ? Rect::of(size_) : Rect{};
+    // A colour with no alpha still shows where it is added.
+    content_ = colour != Colour{0, 0, 0, 0} ? Rect::of(size_) : Rect{};
     changed_ = Rect::of(size_);
 }
 
@@ -143,6 +152,7 @@ void Texture::upload() {
         decoded = std::move(source->decoded());
         if (!decoded) files().reportBad(name_, "is damaged");
     }
+    settle();
     const std::optional<Image>& image = pixels_ ? pixels_ : decoded;
     if (image && !measured_) measure(*image);
 
@@ -159,6 +169,7 @@ void Texture::upload() {
 }
 
 void Texture::uploadChanges() {
+    settle();
     if (!glName_ || changed_.empty() || !pixels_) return;
     const Image& all = *pixels_;
     // Rows run from the top in memory and in the texture alike.
@@ -186,6 +197,10 @@ void Texture::applyFilter() {
     glBindTexture(GL_TEXTURE_2D, glName_);
     if (shrunk_ && !std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrunk_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+void Texture::settle() {
+    if (rubbing_ && pixels_) changed_ = changed_.united(rubbing_->settle(*pixels_));
 }
 
 void Texture::measure(const Image& image) {

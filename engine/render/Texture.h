@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Rubbing;
+
 /// A picture file's bytes, decoded by whichever thread gets to them first.
 class EncodedImage {
 public:
@@ -67,6 +69,8 @@ public:
     const Image* pixels();
 
     /// Into a canvas: a quad of another picture, its positions in this one's pixels from the bottom left.
+    /// Stamps of a round brush that rub it out wait, and are applied together before anything else reads
+    /// its pixels, uploads them or draws into them.
     void paint(Texture& picture, const std::array<Vertex, 4>& quad, Blend blend);
     /// Sets the whole of a canvas to one colour.
     void fill(Colour colour);
@@ -83,6 +87,8 @@ private:
     void leaveContext();
     void applyFilter();
     void measure(const Image& image);
+    /// Applies to a canvas the stamps that rub it out and wait to be applied together.
+    void settle();
 
     std::string name_;
     Size size_;
@@ -98,6 +104,7 @@ private:
     bool hasMipmaps_ = false;
     Texture* previousInContext_ = nullptr;
     Texture* nextInContext_ = nullptr;
+    std::unique_ptr<Rubbing> rubbing_;  ///< a canvas's, once it is rubbed out
 };
 
 }  // namespace engine
