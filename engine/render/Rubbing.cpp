@@ -173,6 +173,9 @@ private:
     /// Between the entries of a table of `kProfileStep`s from the middle.
     static float profileAt(const std::vector<float>& table, float distance);
     int keptAt(float across, float along, int count) const;
+    /// The span of x, at the height `y`, within the brush's reach of the row of stamps from `first` to
+    /// `last`, which runs `ahead`; empty if its low end is past its high one.
+    std::pair<float, float> crossing(Vec2 first, Vec2 last, Vec2 ahead, float y) const;
 };
 
 bool Rubbing::Brush::measure() {
@@ -284,13 +287,33 @@ int Rubbing::Brush::keptAt(float across, float along, int count) const {
     return kept_[static_cast<std::size_t>(std::max(0.0f, -sum * kKeptSteps + 0.5f))];
 }
 
+std::pair<float, float> Rubbing::Brush::crossing(Vec2 first, Vec2 last, Vec2 ahead, float y) const {
+    // The row crosses the round ends and the band between them, which together are convex.
+    std::pair<float, float> span{std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity()};
+    const auto include = [&span](std::pair<float, float> part) {
+        if (part.first <= part.second)
+            span = {std::min(span.first, part.first), std::max(span.second, part.second)};
+    };
+    for (const Vec2 end : {first, last}) {
+        const float rise = y - end.y;
+        const float half = reach_ * reach_ - rise * rise;
+        if (half > 0) include({end.x - std::sqrt(half), end.x + std::sqrt(half)});
+    }
+    std::pair<float, float> band{-std::numeric_limits<float>::infinity(),
+                                 std::numeric_limits<float>::infinity()};
+    widen(band, ahead.x, (y - first.y) * ahead.y - first.x * ahead.x, 0, distance(first, last));
+    widen(band, ahead.y, -(y - first.y) * ahead.x - first.x * ahead.y, -reach_, reach_);
+    include(band);
+    return span;
+}
+
 void Rubbing::Brush::stroke(Image& target, Vec2 first, Vec2 step, int count, Rect& changed) const {
     const float spacing = std::hypot(step.x, step.y);
     // Along the row and to its side; a lone stamp has no direction, and any will do.
     const Vec2 ahead = count > 1 ? step * (1 / spacing) : Vec2{1, 0};
     const float perStamp = count > 1 ? 1 / spacing : 1 / kStampSpacing;
     const Vec2 last = first + step * static_cast<float>(count - 1);
-    const float length = distance(first, last);
     const float coreSquared = core_ < 0 ? -1 : core_ * core_ - spacing * spacing / 4;
 
     const float height = static_cast<float>(target.height);
@@ -304,24 +327,8 @@ void Rubbing::Brush::stroke(Image& target, Vec2 first, Vec2 step, int count, Rec
     int top = -1;
     for (int row = firstRow; row <= lastRow; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
-        // The row crosses the round ends and the band between them, which together are convex.
-        std::pair<float, float> span{std::numeric_limits<float>::infinity(),
-                                     -std::numeric_limits<float>::infinity()};
-        const auto include = [&span](std::pair<float, float> part) {
-            if (part.first <= part.second)
-                span = {std::min(span.first, part.first), std::max(span.second, part.second)};
-        };
-        for (const Vec2 end : {first, last}) {
-            const float rise = y - end.y;
-            const float half = reach_ * reach_ - rise * rise;
-            if (half > 0) include({end.x - std::sqrt(half), end.x + std::sqrt(half)});
-        }
-        std::pair<float, float> band{-std::numeric_limits<float>::infinity(),
-                                     std::numeric_limits<float>::infinity()};
-        widen(band, ahead.x, (y - first.y) * ahead.y - first.x * ahead.x, 0, length);
-        widen(band, ahead.y, -(y - first.y) * ahead.x - first.x * ahead.y, -reach_, reach_);
-        include(band);
-        const auto [from, to] = columnsOf(span.first, span.second, target.width);
+        const auto [low, high] = crossing(first, last, ahead, y);
+        const auto [from, to] = columnsOf(low, high, target.width);
         if (from > to) continue;
 
         Colour* const line =

@@ -360,15 +360,9 @@ final class Scenarios {
         pickUpTheCloth();
         for (int move = 0; move < 8; ++move) sway(560, 476, move);
         GameRenderer.touchUp(across(560), down(476));
-        takeANewContext();
-        play(1);
-        int[] wiped = frameNow();
-        int never = at(445, 400);
-        expect(largestChannelDifference(wiped[RIGHT_PATCH], before[RIGHT_PATCH]) > 2,
-            "the dust under the stroke in the lost context wiped");
-        expect(largestChannelDifference(wiped[LEFT_PATCH], before[LEFT_PATCH]) <= 2
-                && largestChannelDifference(wiped[never], before[never]) <= 2,
-            "the dust wiped before still gone, and the dust never reached still there");
+        int[] wiped = expectTheRightPatchWipedInTheNewContext(before, "the stroke in the lost context");
+        expect(largestChannelDifference(wiped[LEFT_PATCH], before[LEFT_PATCH]) <= 2,
+            "the dust wiped before still gone");
         takeANewContext();
         expectSamePicture(wiped, "after a loss that followed a stroke in a lost context still current");
     }
@@ -517,14 +511,23 @@ final class Scenarios {
         sway(560, 476, 0);
         for (float[] pixel : nowhere) GameRenderer.touchMove(pixel[0], pixel[1]);
         GameRenderer.touchUp(Float.NaN, Float.NaN);
+        expectTheRightPatchWipedInTheNewContext(before, "the last real move");
+    }
+
+    /**
+     * Takes a new context after a stroke over the cart's right patch: the dust under the stroke is wiped
+     * there, and the dust it never reached is still there. Gives the frame.
+     */
+    private static int[] expectTheRightPatchWipedInTheNewContext(int[] before, String stroke) {
         takeANewContext();
         play(1);
         int[] wiped = frameNow();
         int never = at(445, 400);
         expect(largestChannelDifference(wiped[RIGHT_PATCH], before[RIGHT_PATCH]) > 2,
-            "the dust under the last real move wiped");
+            "the dust under " + stroke + " wiped");
         expect(
             largestChannelDifference(wiped[never], before[never]) <= 2, "the dust never reached still there");
+        return wiped;
     }
 
     /** A host that set its viewport once finds it over the whole surface after any call, on framebuffer 0. */
