@@ -1,28 +1,72 @@
 """Renders the game's assets into one flat folder.
 
 Every module below this folder that defines `assets()` is a source. Rendered files are kept in a cache under
-a digest of what they are made from, so only what has changed is rendered again.
+a digest of what they are made from, so only what has changed is rendered again. A file enters the cache only
+once it is whole, so a build that is stopped, or meets a full disk, carries on from there when it runs again.
 """
 
 import argparse
+import errno
 import filecmp
 import hashlib
 import importlib
+import multiprocessing
 import os
 import re
 import shutil
+import signal
 import sys
 import tempfile
 import time
 import traceback
 from concurrent.futures import FIRST_COMPLETED, ProcessPoolExecutor, wait
+from contextlib import contextmanager
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent
+BUILDER = os.getpid()  # the main process; its workers are forked, and see another
+STOP_SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
 
 
 class BrokenSource(Exception):
     pass
+
+
+class DiskFull(Exception):
+    """There is no room for a file of the build; `path` is where it was to go."""
+
+    def __init__(self, path):
+        super().__init__(path)
+        self.path = path
+
+    def __str__(self):
+        return f"the disk is full: there is no room for {self.path}"
+
+
+class Interrupted(BaseException):
+    """A signal to stop, raised in the main process wherever it was."""
+
+    def __init__(self, number):
+        super().__init__(number)
+        self.number = number
+
+
+def on_stop_signal(number, _frame):
+    # A worker leaves the stop to the main process, which ends it at once. It keeps this handler, rather than
+    # ignore the signal, so that the tools it runs still stop with the rest of the terminal's process group.
+    if os.getpid() != BUILDER:
+        return
+    for each in STOP_SIGNALS:
+        signal.signal(each, signal.SIG_IGN)  # a second Ctrl-C must not cut the stop short
+    raise Interrupted(number)
+
+
+def die_of(number):
+    """Ends this process by the signal that stopped it, as the programs that started it expect."""
+    sys.stdout.flush()
+    signal.signal(number, signal.SIG_DFL)
+    os.kill(os.getpid(), number)
+    os._exit(128 + number)  # not reached: the signal ends the process
 
 
 def modules_defining(function, folder=ROOT):
@@ -48,14 +92,33 @@ def list_assets(file, folder):
         raise BrokenSource(f"{file}:\n{traceback.format_exc()}") from None
 
 
-def render(file, asset, cached):
+def is_full(error):
+    return isinstance(error, OSError) and error.errno == errno.ENOSPC
+
+
+@contextmanager
+def room_for(path):
+    """Tells a full disk as such, naming the folder that a file was to go into."""
     try:
-        with tempfile.TemporaryDirectory(dir=cached.parent) as scratch:
-            fresh = Path(scratch, asset.name)
-            asset.render(fresh, *asset.arguments)
-            fresh.replace(cached)
-    except Exception as error:
-        raise BrokenSource(f"{file}: {asset.name}: {error!r}") from None
+        yield
+    except OSError as error:
+        if is_full(error):
+            raise DiskFull(path) from None
+        raise
+
+
+def render(file, asset, cached, scratch):
+    """Renders into the scratch folder, then moves the whole file into the cache."""
+    with room_for(cached.parent):
+        try:
+            with tempfile.TemporaryDirectory(dir=scratch) as folder:
+                fresh = Path(folder, asset.name)
+                asset.render(fresh, *asset.arguments)
+                fresh.replace(cached)
+        except Exception as error:
+            if is_full(error):
+                raise
+            raise BrokenSource(f"{file}: {asset.name}: {error!r}") from None
 
 
 class Progress:
@@ -88,7 +151,7 @@ class Progress:
             self.stream.flush()
 
 
-def render_all(files, folder, cache, pool, progress):
+def render_all(files, folder, cache, scratch, pool, progress):
     """Fills the cache. Returns each asset's cached file by name, and how many had to be rendered.
 
     Listings and renderings are awaited together, so the count moves from the first file rendered on, while
@@ -113,7 +176,7 @@ def render_all(files, folder, cache, pool, progress):
                 if made[asset.name].exists():
                     cached += 1
                 else:
-                    jobs.add(pool.submit(render, file, asset, cache / key))
+                    jobs.add(pool.submit(render, file, asset, cache / key, scratch))
             progress.update(read=1, files=len(assets), done=cached)
     return made, rendered
 
@@ -121,10 +184,44 @@ def render_all(files, folder, cache, pool, progress):
 def install(made, output, prune):
     for name, cached in made.items():
         if not (output / name).exists() or not filecmp.cmp(cached, output / name, shallow=False):
-            shutil.copyfile(cached, output / name)
+            with room_for(output):
+                shutil.copyfile(cached, output / name)
     for file in output.iterdir():
         if prune and file.name not in made:
             file.unlink()
+
+
+def build(options, cache, scratch):
+    folder = options.sources.resolve()
+    sys.path.insert(0, str(folder))
+    files = modules_defining("assets", folder)
+    if options.only:
+        files = [file for file in files if str(file.relative_to(folder)).startswith(tuple(options.only))]
+
+    progress = Progress(len(files))
+    # Forked, so that the workers have the handler of the stop signals from the start. Not a `with`: on a signal
+    # to stop, waiting for the pool would wait for every job it was given.
+    pool = ProcessPoolExecutor(os.cpu_count(), mp_context=multiprocessing.get_context("fork"))
+    try:
+        made, rendered = render_all(files, folder, cache, scratch, pool, progress)
+    except Exception:
+        pool.shutdown(cancel_futures=True)
+        raise
+    finally:
+        progress.close()
+    pool.shutdown()
+    install(made, options.output, prune=not options.only)
+    print(f"assets: {len(made)} files, {rendered} rendered")
+
+
+def stop(number, scratch):
+    """Ends the workers at once, with what they had half-written, and then this process."""
+    for worker in multiprocessing.active_children():
+        worker.kill()
+        worker.join()
+    if scratch:
+        shutil.rmtree(scratch, ignore_errors=True)
+    die_of(number)
 
 
 def main():
@@ -134,25 +231,25 @@ def main():
     parser.add_argument("--output", type=Path, default=ROOT.parent / "build" / "assets")
     options = parser.parse_args()
 
-    folder, cache = options.sources.resolve(), options.output.parent / "asset-cache"
-    sys.path.insert(0, str(folder))
-    for needed in (options.output, cache):
-        needed.mkdir(parents=True, exist_ok=True)
-    files = modules_defining("assets", folder)
-    if options.only:
-        files = [file for file in files if str(file.relative_to(folder)).startswith(tuple(options.only))]
-
-    progress = Progress(len(files))
-    with ProcessPoolExecutor(os.cpu_count()) as pool:
-        try:
-            made, rendered = render_all(files, folder, cache, pool, progress)
-        except BrokenSource as broken:
-            pool.shutdown(cancel_futures=True)
-            progress.close()
-            sys.exit(f"broken asset source {broken}")
-    progress.close()
-    install(made, options.output, prune=not options.only)
-    print(f"assets: {len(made)} files, {rendered} rendered")
+    for number in STOP_SIGNALS:
+        signal.signal(number, on_stop_signal)
+    cache, scratch = options.output.parent / "asset-cache", None
+    try:
+        signal.pthread_sigmask(signal.SIG_UNBLOCK, STOP_SIGNALS)  # held back while Python started, if at all
+        with room_for(cache):
+            for needed in (options.output, cache):
+                needed.mkdir(parents=True, exist_ok=True)
+            scratch = tempfile.mkdtemp(prefix="scratch-", dir=cache)
+        build(options, cache, scratch)
+    except Interrupted as interrupted:
+        stop(interrupted.number, scratch)
+    except BrokenSource as broken:
+        sys.exit(f"broken asset source {broken}")
+    except DiskFull as full:
+        sys.exit(f"assets: {full}")
+    finally:
+        if scratch:
+            shutil.rmtree(scratch, ignore_errors=True)
 
 
 if __name__ == "__main__":

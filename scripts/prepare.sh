@@ -32,10 +32,38 @@ install_missing() {
     exit 1
 }
 
-# build PRESET: configures and builds one of CMakePresets.json.
+# build PRESET: configures and builds one of CMakePresets.json. A build that is stopped, or that fills the disk,
+# is told in one line: what is done is kept, and the command carries on from there when it runs again.
 build() {
-    cmake --preset "$1" --log-level=WARNING -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
-    cmake --build --preset "$1"
+    local failed=0
+    trap say_interrupted INT
+    {
+        cmake --preset "$1" --log-level=WARNING -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null &&
+            cmake --build --preset "$1"
+    } || failed=1
+    trap - INT
+    ((!failed)) || {
+        say_if_full
+        return 1
+    }
+}
+
+# The shell runs this once the build it waits for has stopped, since Ctrl-C reaches the whole process group.
+say_interrupted() {
+    trap '' INT # pressed again while this is said
+    echo "The build was interrupted: $0 carries on from where it stopped." >&2
+    trap - INT
+    kill -INT $$ # so that what started this knows how it ended
+}
+
+FULL_BELOW_MB=64 # a build that fails with less room than this on its disk is taken to have filled it
+
+say_if_full() {
+    local folder=build room
+    [[ -d $folder ]] || folder=.
+    room=$(df --output=avail -B1M "$folder" | tail -n 1)
+    ((room < FULL_BELOW_MB)) || return 0
+    echo "The disk that holds $(readlink -f "$folder") is full: $0 carries on once there is room." >&2
 }
 
 # run_tests PRESET [CTEST OPTION...]

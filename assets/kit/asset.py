@@ -1,6 +1,8 @@
 """What a source module hands to the build: files, and how each is rendered."""
 
+import errno
 import inspect
+import os
 import shutil
 import subprocess
 from dataclasses import dataclass
@@ -32,8 +34,11 @@ class Asset:
 def run_tool(*command, feed=None):
     """Runs a program and returns its output; its complaint becomes the error if it fails."""
     result = subprocess.run([str(word) for word in command], input=feed, capture_output=True)
+    complaint = result.stderr.decode(errors="replace").strip()
+    if result.returncode and os.strerror(errno.ENOSPC) in complaint:
+        raise OSError(errno.ENOSPC, f"{command[0]}: {complaint}")  # a full disk, not a broken source
     if result.returncode:
-        raise RuntimeError(f"{command[0]}: {result.stderr.decode(errors='replace').strip()}")
+        raise RuntimeError(f"{command[0]}: {complaint}")
     return result.stdout
 
 
