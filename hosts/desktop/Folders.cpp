@@ -36,17 +36,4 @@ fs::path picturesFolder() {
     return home() / "Pictures";
 }
 
-std::optional<fs::path> copyUnderNewName(const fs::path& photo, const fs::path& folder) {
-    std::error_code failure;
-    fs::create_directories(folder, failure);
-    for (int number = 1; !failure; ++number) {
-        const fs::path copy = folder / engine::format("Princess photo %03d.png", number);
-        if (fs::exists(fs::symlink_status(copy, failure))) continue;
-        if (fs::copy_file(photo, copy, failure)) return copy;
-        if (failure != std::errc::file_exists) unlink(copy.c_str());  // a full disk leaves half a picture
-    }
-    engine::logError("cannot save the photo in " + folder.string() + ": " + failure.message());
-    return std::nullopt;
-}
-
 }  // namespace desktop

@@ -10,6 +10,7 @@
 #include "engine/core/FrameQueue.h"
 #include "engine/storage/Files.h"
 #include "hosts/desktop/Folders.h"
+#include "hosts/desktop/Gallery.h"
 #include "tests/replay/Rig.h"
 
 namespace desktop {
