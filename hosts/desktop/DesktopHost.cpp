@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "hosts/desktop/Folders.h"
+#include "hosts/desktop/Gallery.h"
 
 namespace desktop {
 namespace {

@@ -1,23 +1,53 @@
 #include "hosts/desktop/Folders.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
-
-#include "engine/core/Log.h"
+#include <vector>
 
 namespace desktop {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path fromEnvironment(const char* variable, const fs::path& fallback) {
+constexpr std::size_t kFirstEntrySize = 1024;  // bytes; most entries in the password database are far smaller
+
+/// The variable's value if it is a full path; the desktop ignores any other.
+const char* fullPathIn(const char* variable) {
     const char* value = std::getenv(variable);
-    return value && *value == '/' ? value : fallback;
+    return value && *value == '/' ? value : nullptr;
 }
 
-fs::path home() { return fromEnvironment("HOME", "."); }
+fs::path fromEnvironment(const char* variable, const fs::path& fallback) {
+    const char* value = fullPathIn(variable);
+    return value ? value : fallback;
+}
+
+/// The user's home folder in the password database, or the root when the user has none there.
+fs::path fromPasswordDatabase() {
+    std::vector<char> text(kFirstEntrySize);
+    passwd entry{};
+    passwd* found = nullptr;
+    while (getpwuid_r(getuid(), &entry, text.data(), text.size(), &found) == ERANGE) {
+        text.resize(2 * text.size());
+    }
+    return found && found->pw_dir && *found->pw_dir == '/' ? found->pw_dir : "/";
+}
+
+fs::path home() {
+    const char* value = fullPathIn("HOME");
+    return value ? value : fromPasswordDatabase();
+}
+
+/// A folder of the user's settings, where "$HOME" stands for the home folder, alone or at the start.
+fs::path inHome(const std::string& folder) {
+    constexpr std::string_view kHome = "$HOME", kInHome = "$HOME/";
+    if (folder == kHome) return home();
+    return home() / (folder.starts_with(kInHome) ? folder.substr(kInHome.size()) : folder);
+}
 
 }  // namespace
 
@@ -25,28 +55,13 @@ fs::path dataFolder() { return fromEnvironment("XDG_DATA_HOME", home() / ".local
 
 fs::path picturesFolder() {
     constexpr std::string_view kKey = "XDG_PICTURES_DIR=\"";
-    constexpr std::string_view kInHome = "$HOME/";
     std::ifstream names{fromEnvironment("XDG_CONFIG_HOME", home() / ".config") / "user-dirs.dirs"};
     for (std::string line; std::getline(names, line);) {
         const std::size_t end = line.find('"', kKey.size());
-        if (!line.starts_with(kKey) || end == std::string::npos) continue;
-        const std::string folder = line.substr(kKey.size(), end - kKey.size());
-        return home() / (folder.starts_with(kInHome) ? folder.substr(kInHome.size()) : folder);
+        if (line.starts_with(kKey) && end != std::string::npos)
+            return inHome(line.substr(kKey.size(), end - kKey.size()));
     }
     return home() / "Pictures";
-}
-
-std::optional<fs::path> copyUnderNewName(const fs::path& photo, const fs::path& folder) {
-    std::error_code failure;
-    fs::create_directories(folder, failure);
-    for (int number = 1; !failure; ++number) {
-        const fs::path copy = folder / engine::format("Princess photo %03d.png", number);
-        if (fs::exists(fs::symlink_status(copy, failure))) continue;
-        if (fs::copy_file(photo, copy, failure)) return copy;
-        if (failure != std::errc::file_exists) unlink(copy.c_str());  // a full disk leaves half a picture
-    }
-    engine::logError("cannot save the photo in " + folder.string() + ": " + failure.message());
-    return std::nullopt;
 }
 
 }  // namespace desktop

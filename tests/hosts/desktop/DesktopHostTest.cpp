@@ -1,7 +1,9 @@
 #include "hosts/desktop/DesktopHost.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -10,6 +12,7 @@
 #include "engine/core/FrameQueue.h"
 #include "engine/storage/Files.h"
 #include "hosts/desktop/Folders.h"
+#include "hosts/desktop/Gallery.h"
 #include "tests/replay/Rig.h"
 
 namespace desktop {
@@ -37,10 +40,11 @@ protected:
         }
     }
 
+    /// Unsets it if the value is null.
     void setVariable(const char* name, const char* value) {
         const char* before = std::getenv(name);
         original_.try_emplace(name, before ? std::optional<std::string>{before} : std::nullopt);
-        setenv(name, value, 1);
+        value ? setenv(name, value, 1) : unsetenv(name);
     }
     static void write(const fs::path& file, const std::string& bytes) {
         fs::create_directories(file.parent_path());
@@ -93,18 +97,35 @@ TEST_F(DesktopHostTest, AGalleryCopyThatFailsIsReported) {
     EXPECT_THAT(lines, Not(Contains(HasSubstr("saved"))));
 }
 
-TEST_F(DesktopHostTest, FoldersFollowTheDesktopsSettings) {
-    const std::pair<const char*, fs::path> settings[] = {
-        {"XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_PICTURES_DIR=\"$HOME/Meine Bilder\"", home / "Meine Bilder"},
-        {"XDG_PICTURES_DIR=\"/srv/photos\"", "/srv/photos"},
-        {"# XDG_PICTURES_DIR=\"$HOME/Old\"", home / "Pictures"},
-        {"XDG_PICTURES_DIR=\"", home / "Pictures"}};
-    for (const auto& [text, folder] : settings) {
-        write(home / ".config/user-dirs.dirs", text);
-        EXPECT_EQ(picturesFolder(), folder) << text;
+TEST_F(DesktopHostTest, FoldersFollowTheDesktopsRules) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const fs::path own = home, theUsers = user->pw_dir;
+    struct Case {
+        const char* variable;  // HOME, or null to unset it
+        const char* names;
+        fs::path home, pictures;
+    };
+    const Case cases[] = {
+        {own.c_str(), "XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_PICTURES_DIR=\"$HOME/Meine Bilder\"", own,
+         own / "Meine Bilder"},
+        {own.c_str(), "XDG_PICTURES_DIR=\"/srv/photos\"", own, "/srv/photos"},
+        {own.c_str(), "XDG_PICTURES_DIR=\"$HOME\"", own, own},
+        {own.c_str(), "# XDG_PICTURES_DIR=\"$HOME/Old\"", own, own / "Pictures"},
+        {own.c_str(), "XDG_PICTURES_DIR=\"", own, own / "Pictures"},
+        {nullptr, "XDG_PICTURES_DIR=\"$HOME/Bilder\"", theUsers, theUsers / "Bilder"},
+        {"", "", theUsers, theUsers / "Pictures"},
+        {"relative/home", "XDG_PICTURES_DIR=\"$HOME\"", theUsers, theUsers},
+    };
+    // So that with HOME unset the settings of the user who runs the test are not read.
+    setVariable("XDG_CONFIG_HOME", (own / "settings").c_str());
+    for (const auto& [variable, names, expectedHome, pictures] : cases) {
+        setVariable("HOME", variable);
+        write(own / "settings/user-dirs.dirs", names);
+        EXPECT_EQ(picturesFolder(), pictures) << names;
+        EXPECT_EQ(dataFolder(), expectedHome / ".local/share/druvane") << (variable ? variable : "unset");
     }
 
-    EXPECT_EQ(dataFolder(), home / ".local/share/druvane");
     setVariable("XDG_DATA_HOME", "/srv/data");
     EXPECT_EQ(dataFolder(), "/srv/data/druvane");
 }
