@@ -30,9 +30,14 @@ constexpr float kLongestReach = 256;
 constexpr float kFarthest = 1 << 20;
 // How far the corners of the quad may stray from those of a picture that is only moved, turned and scaled.
 constexpr float kSquareness = 1e-3f;
-// A picture is a round brush if each of its pixels is within this of the alpha at its distance from the
-// middle.
+// A picture is a round brush if, wherever a pixel of the target may sample it, it is within this of the
+// alpha at its distance from the middle.
 constexpr float kRoundness = 16;
+// It is sampled to tell on a grid through its middle, whose places are at most a pixel of the target apart
+// and a whole number of them fit in half a pixel of the picture, so that the centres of its pixels are
+// among them.
+constexpr float kSampledInTarget = 1;
+constexpr float kSampledInPicture = 0.5f;
 // The alpha at each distance from the middle is the mean of this many directions, at each of these steps in
 // the target's pixels. The picture is sampled between its pixels, and each spans several of the target's, so
 // its alpha changes little within a step.
@@ -85,26 +90,44 @@ Stamp stampOf(const Image& picture, const std::array<Vertex, 4>& quad) {
     return {centre, scale, {left, top, right - left, bottom - top}};
 }
 
-/// The picture's alpha between its four pixels nearest a place in it, counted from its top left corner, as
-/// the rasteriser samples it: its edge repeats for the half pixel up to the quad's edge, beyond which there
-/// is nothing.
-float alphaAt(const Image& picture, float x, float y) {
-    if (x < 0 || y < 0 || x > static_cast<float>(picture.width) || y > static_cast<float>(picture.height))
-        return 0;
-    const float column = std::floor(x - 0.5f);
-    const float row = std::floor(y - 0.5f);
-    const float right = x - 0.5f - column;
-    const float below = y - 0.5f - row;
-    const auto at = [&picture](float fromLeft, float fromTop) {
-        return static_cast<float>(picture
-                                      .at(static_cast<int>(std::clamp(fromLeft, 0.0f, picture.width - 1.0f)),
-                                          static_cast<int>(std::clamp(fromTop, 0.0f, picture.height - 1.0f)))
-                                      .alpha);
-    };
-    const float above = at(column, row) * (1 - right) + at(column + 1, row) * right;
-    const float under = at(column, row + 1) * (1 - right) + at(column + 1, row + 1) * right;
-    return above * (1 - below) + under * below;
-}
+/// The picture's alpha along a line across it, at a height counted from its top, between its four pixels
+/// nearest a place, as the rasteriser samples it: its edge repeats for the half pixel up to the quad's edge,
+/// beyond which there is nothing. What the height decides is found once for the line.
+class AlphaAcross {
+public:
+    AlphaAcross(const Image& picture, float y) : width_(static_cast<float>(picture.width)) {
+        if (y < 0 || y > static_cast<float>(picture.height)) return;
+        const float row = std::floor(y - 0.5f);
+        below_ = y - 0.5f - row;
+        const auto line = [&picture](float fromTop) {
+            const auto clamped = static_cast<int>(std::clamp(fromTop, 0.0f, picture.height - 1.0f));
+            return picture.pixels.data() + static_cast<std::ptrdiff_t>(clamped) * picture.width;
+        };
+        upper_ = line(row);
+        lower_ = line(row + 1);
+    }
+
+    /// `x` from the picture's left.
+    float at(float x) const {
+        if (upper_ == nullptr || x < 0 || x > width_) return 0;
+        const float column = std::floor(x - 0.5f);
+        const float right = x - 0.5f - column;
+        const auto left = static_cast<std::ptrdiff_t>(std::max(column, 0.0f));
+        const auto next = static_cast<std::ptrdiff_t>(std::min(column + 1, width_ - 1));
+        const auto alpha = [](const Colour* line, std::ptrdiff_t at) {
+            return static_cast<float>(line[at].alpha);
+        };
+        const float above = alpha(upper_, left) * (1 - right) + alpha(upper_, next) * right;
+        const float under = alpha(lower_, left) * (1 - right) + alpha(lower_, next) * right;
+        return above * (1 - below_) + under * below_;
+    }
+
+private:
+    float width_;
+    float below_ = 0;                ///< the weight of the lower line
+    const Colour* upper_ = nullptr;  ///< none if the height is beyond the picture
+    const Colour* lower_ = nullptr;
+};
 
 /// The columns of a row, at the height of its centres, whose centres lie in a span of x; none if the first
 /// is past the last.
@@ -169,6 +192,10 @@ private:
     std::array<std::uint8_t, static_cast<std::size_t>(kGone* kKeptSteps) + 1> kept_{};
 
     bool measure();
+    /// Whether the picture's alpha, wherever a pixel of the target may sample it, is that of the profile
+    /// at its distance from the middle. The centres of its own pixels are not enough: those of a picture of
+    /// a few pixels all lie about as far from the middle, and yet stamped large it is a square.
+    bool matchesProfile(Vec2 middle) const;
     void tabulate();
     /// Between the entries of a table of `kProfileStep`s from the middle.
     static float profileAt(const std::vector<float>& table, float distance);
@@ -203,7 +230,7 @@ bool Rubbing::Brush::measure() {
         float sum = 0;
         for (const Vec2 towards : directions) {
             const Vec2 place = middle + towards * radius;
-            sum += alphaAt(picture_, place.x, place.y);
+            sum += AlphaAcross{picture_, place.y}.at(place.x);
         }
         profile_.push_back(sum / kDirections);
     }
@@ -211,10 +238,31 @@ bool Rubbing::Brush::measure() {
     const auto clearing = std::ranges::find_if(profile_, [](float alpha) { return alpha < 254.5f; });
     core_ = static_cast<float>(clearing - profile_.begin() - 1) * kProfileStep;
 
-    for (int y = 0; y < picture_.height; ++y) {
-        for (int x = 0; x < picture_.width; ++x) {
-            const float alpha = picture_.at(x, y).alpha;
-            if (std::abs(alpha - profileAt(profile_, distanceOf(x, y) * scale_)) > kRoundness) return false;
+    return matchesProfile(middle);
+}
+
+bool Rubbing::Brush::matchesProfile(Vec2 middle) const {
+    const float step =
+        kSampledInPicture / std::max(1.0f, std::ceil(scale_ * kSampledInPicture / kSampledInTarget));
+    const auto steps = static_cast<int>(std::ceil(reach_ / scale_ / step));
+    // The grid is symmetric about the middle, so the profile is found once for the four places at each
+    // distance across and down.
+    const auto side = static_cast<std::size_t>(steps) + 1;
+    std::vector<float> expected(side * side);
+    for (std::size_t down = 0; down < side; ++down) {
+        for (std::size_t across = 0; across < side; ++across) {
+            const auto squared = static_cast<float>(across * across + down * down);
+            expected[down * side + across] = profileAt(profile_, std::sqrt(squared) * step * scale_);
+        }
+    }
+    for (int down = -steps; down <= steps; ++down) {
+        // Beyond its reach the picture is transparent.
+        const auto reached = static_cast<int>(std::sqrt(static_cast<float>(steps * steps - down * down)));
+        const float* wanted = expected.data() + static_cast<std::size_t>(std::abs(down)) * side;
+        const AlphaAcross line{picture_, middle.y + static_cast<float>(down) * step};
+        for (int across = -reached; across <= reached; ++across) {
+            const float alpha = line.at(middle.x + static_cast<float>(across) * step);
+            if (std::abs(alpha - wanted[std::abs(across)]) > kRoundness) return false;
         }
     }
     return true;

@@ -17,9 +17,9 @@ namespace engine {
 /// pixels.
 class Rubbing {
 public:
-    /// Keeps a stamp that rubs out with the picture, if it is a round brush drawn whole, upright or turned,
-    /// at one scale; else it is left for the rasteriser, and false returned. A stamp of another brush
-    /// first applies those of the last.
+    /// Keeps a stamp that rubs out with the picture, if it is a round brush at the size at which it is
+    /// stamped, drawn whole, upright or turned, at one scale; else it is left for the rasteriser, and false
+    /// returned. A stamp of another brush first applies those of the last.
     bool take(Image& target, const Image& picture, const std::array<Vertex, 4>& quad);
     /// Applies the stamps that wait, and returns the part of the target changed since the last call.
     Rect settle(Image& target);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/Raster.h"
+#include "engine/render/Rubbing.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 #include "tests/Expectations.h"
@@ -118,6 +119,41 @@ TEST(RasterTest, RubbingOutScalesEveryChannelEvenWhereNothingIsOpaque) {
     EXPECT_EQ(rubbed.at(10, 190), (Colour{100, 50, 25, 0})) << "kept 127 / 255 of each";
     EXPECT_EQ(rubbed.at(200, 100), (Colour{0, 0, 0, 0})) << "under the brush's middle";
     EXPECT_EQ(rubbed.at(100, 100), kGlow) << "out of reach of both";
+}
+
+TEST(RasterTest, ASmallPictureOfOneColourRubsOutASquareAsTheRasteriserDoes) {
+    // The centres of so few pixels cannot tell a square from a disc, but stamped large its square shows.
+    struct Case {
+        int side;
+        float degrees;
+        float scale;
+    };
+    const Case cases[] = {{1, 0, 40}, {1, 30, 40}, {2, 0, 20}, {2, 45, 20},
+                          {3, 0, 14}, {3, 60, 14}, {3, 0, 2}};
+    for (const auto& [side, degrees, scale] : cases) {
+        const Image square{side, side,
+                           std::vector(static_cast<std::size_t>(side * side), Colour{0, 0, 0, 255})};
+        Texture squareTexture{square};
+        const auto quad = quadOf(square, {150, 100}, degrees, scale);
+        const auto canvas = filledCanvas(kDust);
+        Image expected = *canvas->pixels();
+        canvas->paint(squareTexture, quad, Blend::Erase);
+        rasterize(expected, square, quad, Blend::Erase);
+        const auto& rubbed = canvas->pixels()->pixels;
+        std::size_t off = 0;
+        for (std::size_t i = 0; i < rubbed.size(); ++i) off += rubbed[i] != expected.pixels[i];
+        EXPECT_EQ(off, 0) << side << " x " << side << " turned " << degrees << " at " << scale;
+    }
+}
+
+TEST(RasterTest, TheClothsBrushIsTakenForRoundUprightOrTurned) {
+    // Else each stamp of a fast stroke is rasterised on its own.
+    const Image picture = brush();
+    Image canvas = *filledCanvas(kDust)->pixels();
+    Rubbing rubbing;
+    for (const float degrees : {0.0f, 30.0f, 45.0f, 137.0f})
+        EXPECT_TRUE(rubbing.take(canvas, picture, quadOf(picture, {150, 100}, degrees, kBrushScale)))
+            << degrees;
 }
 
 TEST(RasterTest, AQuadThatCoversTheCanvasDrawsAllOfItHoweverFarItsCornersReach) {
