@@ -26,6 +26,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent
 BUILDER = os.getpid()  # the main process; its workers are forked, and see another
 STOP_SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
+SCRATCH = "scratch-"  # then the id of the build that renders in it
 
 
 class BrokenSource(Exception):
@@ -214,6 +215,23 @@ def build(options, cache, scratch):
     print(f"assets: {len(made)} files, {rendered} rendered")
 
 
+def is_running(pid):
+    """Whether the process lives, and is not just waiting for its parent to hear that it ended."""
+    try:
+        stat = Path(f"/proc/{pid}/stat").read_text()
+    except OSError:
+        return False
+    return stat[stat.rindex(")") + 2 :].split()[0] != "Z"
+
+
+def remove_abandoned_scratch(cache):
+    """Removes what a build that was killed outright left half-done, so that it does not pile up."""
+    for folder in cache.glob(f"{SCRATCH}*-*"):
+        pid = folder.name[len(SCRATCH) :].split("-")[0]
+        if pid.isdigit() and not is_running(int(pid)):
+            shutil.rmtree(folder, ignore_errors=True)
+
+
 def stop(number, scratch):
     """Ends the workers at once, with what they had half-written, and then this process."""
     for worker in multiprocessing.active_children():
@@ -239,7 +257,8 @@ def main():
         with room_for(cache):
             for needed in (options.output, cache):
                 needed.mkdir(parents=True, exist_ok=True)
-            scratch = tempfile.mkdtemp(prefix="scratch-", dir=cache)
+            remove_abandoned_scratch(cache)
+            scratch = tempfile.mkdtemp(prefix=f"{SCRATCH}{os.getpid()}-", dir=cache)
         build(options, cache, scratch)
     except Interrupted as interrupted:
         stop(interrupted.number, scratch)

@@ -56,6 +56,7 @@ class InterruptTest(unittest.TestCase):
             for presses in (1, 2):
                 with self.subTest(moment=moment, presses=presses):
                     self.interrupt(folder, program, presses)
+        self.kill_outright(folder)
 
         finished = play(folder)
         output = finished.communicate(timeout=120)[0].decode()
@@ -63,6 +64,13 @@ class InterruptTest(unittest.TestCase):
         self.assertEqual(output.splitlines()[-1], PLAYING)
         self.assertEqual(differing_files(folder / "build" / "assets", output), [])
         self.assertEqual(list((folder / "build" / "asset-cache").glob("scratch-*")), [])
+
+    def kill_outright(self, folder):
+        """As a closed terminal or an out-of-memory killer may: what the build leaves is cleared by the next."""
+        started = play(folder)
+        self.assertTrue(wait_for(lambda: "rsvg-convert" in session(started.pid).values(), 60))
+        kill_what_is_left(started)
+        self.assertNotEqual(list((folder / "build" / "asset-cache").glob("scratch-*")), [])
 
     def interrupt(self, folder, program, presses):
         started = play(folder)
