@@ -36,13 +36,15 @@ public:
     void setUniform(const char* name, const std::array<std::array<float, 3>, 3>& matrix) const;
 
     /// Whether the current GL context holds it. A new context holds nothing that was built in an earlier one,
-    /// and a lost one holds nothing at all; a host may have deleted it.
+    /// and a lost one holds nothing at all; a host may have deleted it, even while it is in use.
     bool exists() const;
     /// Builds it again where the current context lacks it. The old name is not deleted: it has gone, or it is
     /// a host's now.
     void build();
 
 private:
+    bool isFlaggedForDeletion() const;
+
     std::string fragmentSource_;
     unsigned id_ = 0;
 };

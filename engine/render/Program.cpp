@@ -25,6 +25,10 @@ void main() {
 constexpr const char* kAttributes[kVertexAttributes] = {"a_druvanePosition", "a_druvaneTexCoord",
                                                         "a_druvaneColour"};
 
+// The program that the game last made current. Only that one can be flagged for deletion, and not gone, when
+// a host deletes it: a host uses programs of its own.
+GLuint inUse = 0;
+
 void attach(GLuint program, GLenum stage, const char* source) {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
@@ -60,10 +64,22 @@ bool Program::exists() const {
     // Asked of the driver only what it must know for drawing to work at all: every driver answers it, and
     // none has to hand back a shader's source. The position is active in every program, as it places the
     // vertex.
-    return id_ && glIsProgram(id_) == GL_TRUE && glGetAttribLocation(id_, kAttributes[0]) == 0;
+    return id_ && glIsProgram(id_) == GL_TRUE && !isFlaggedForDeletion() &&
+           glGetAttribLocation(id_, kAttributes[0]) == 0;
 }
 
-void Program::use() const { glUseProgram(id_); }
+bool Program::isFlaggedForDeletion() const {
+    // GL keeps a deleted program for as long as it is in use, and it goes at the next glUseProgram.
+    if (id_ != inUse) return false;
+    GLint flagged = GL_FALSE;
+    glGetProgramiv(id_, GL_DELETE_STATUS, &flagged);
+    return flagged == GL_TRUE;
+}
+
+void Program::use() const {
+    glUseProgram(id_);
+    inUse = id_;
+}
 
 void Program::setUniform(const char* name, float value) const {
     glUniform1f(glGetUniformLocation(id_, name), value);

@@ -3,6 +3,9 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <span>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -32,9 +35,66 @@ constexpr GLenum kUnusedCapabilities[] = {
     GL_CULL_FACE, GL_POLYGON_OFFSET_FILL, GL_SAMPLE_COVERAGE, GL_SAMPLE_ALPHA_TO_COVERAGE};
 // Rows of pixels in memory are whole pixels of four bytes, with nothing between them.
 constexpr GLint kRowAlignment = 4;
-// The mark's size and use: odd ones, which no other buffer is likely to have.
+
+struct Trait {
+    GLenum parameter;
+    GLint value;
+};
+
+// Each half of the mark has odd traits, which no other object of its kind is likely to have.
 constexpr GLsizeiptr kMarkBytes = 1021;
 constexpr GLenum kMarkUse = GL_STREAM_DRAW;
+constexpr GLsizei kMarkWidth = 7;
+constexpr GLsizei kMarkHeight = 3;
+constexpr GLenum kMarkFormat = GL_RGB5_A1;
+constexpr Trait kMarkBufferTraits[] = {{GL_BUFFER_SIZE, kMarkBytes}, {GL_BUFFER_USAGE, kMarkUse}};
+constexpr Trait kMarkRenderbufferTraits[] = {{GL_RENDERBUFFER_WIDTH, kMarkWidth},
+                                             {GL_RENDERBUFFER_HEIGHT, kMarkHeight},
+                                             {GL_RENDERBUFFER_INTERNAL_FORMAT, kMarkFormat}};
+
+/// A half of the mark: an object of a kind that is bound to one target and describes itself there.
+struct MarkHalf {
+    void (*generate)(GLsizei, GLuint*);
+    void (*remove)(GLsizei, const GLuint*);
+    GLboolean (*is)(GLuint);
+    void (*bind)(GLenum, GLuint);
+    void (*describe)(GLenum, GLenum, GLint*);
+    GLenum target;
+    void (*giveTraits)();  ///< to the one bound
+    std::span<const Trait> traits;
+};
+
+const std::array<MarkHalf, 2> kMarkHalves = {{
+    {glGenBuffers, glDeleteBuffers, glIsBuffer, glBindBuffer, glGetBufferParameteriv, GL_ARRAY_BUFFER,
+     [] { glBufferData(GL_ARRAY_BUFFER, kMarkBytes, nullptr, kMarkUse); }, kMarkBufferTraits},
+    {glGenRenderbuffers, glDeleteRenderbuffers, glIsRenderbuffer, glBindRenderbuffer,
+     glGetRenderbufferParameteriv, GL_RENDERBUFFER,
+     [] { glRenderbufferStorage(GL_RENDERBUFFER, kMarkFormat, kMarkWidth, kMarkHeight); },
+     kMarkRenderbufferTraits},
+}};
+
+GLuint makeHalf(const MarkHalf& half) {
+    GLuint name = 0;
+    half.generate(1, &name);
+    half.bind(half.target, name);
+    half.giveTraits();
+    half.bind(half.target, 0);
+    return name;
+}
+
+/// Whether the object of that name is this half.
+bool isHalf(GLuint name, const MarkHalf& half) {
+    // Bound only once it is known to be of the kind, as binding any other name would make one of it.
+    if (!name || half.is(name) != GL_TRUE) return false;
+    half.bind(half.target, name);
+    const bool has = std::ranges::all_of(half.traits, [&half](Trait trait) {
+        GLint value = 0;
+        half.describe(half.target, trait.parameter, &value);
+        return value == trait.value;
+    });
+    half.bind(half.target, 0);
+    return has;
+}
 
 /// It is uploaded again when next drawn, and its file, if it has one, is decoded ahead.
 void forget(Texture& texture) {
@@ -69,24 +129,24 @@ Renderer::Pass::~Pass() {
     drawing.switchTo(--drawing.passes_ > 0 ? previous_ : drawing.screen());
 }
 
-Renderer::Mark::~Mark() { glDeleteBuffers(1, &buffer_); }
-
-void Renderer::Mark::make() {
-    glGenBuffers(1, &buffer_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, kMarkBytes, nullptr, kMarkUse);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+Renderer::Mark::~Mark() {
+    for (std::size_t half = 0; half < kMarkHalves.size(); ++half) kMarkHalves[half].remove(1, &names_[half]);
 }
 
-bool Renderer::Mark::isHere() const {
-    if (!buffer_ || glIsBuffer(buffer_) != GL_TRUE) return false;
-    GLint bytes = 0;
-    GLint use = 0;
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &bytes);
-    glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_USAGE, &use);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    return bytes == kMarkBytes && static_cast<GLenum>(use) == kMarkUse;
+void Renderer::Mark::make() {
+    for (std::size_t half = 0; half < kMarkHalves.size(); ++half) names_[half] = makeHalf(kMarkHalves[half]);
+}
+
+bool Renderer::Mark::survives() {
+    std::array<bool, kMarkHalves.size()> held{};
+    for (std::size_t half = 0; half < kMarkHalves.size(); ++half)
+        held[half] = isHalf(names_[half], kMarkHalves[half]);
+    if (std::ranges::none_of(held, std::identity{})) return false;
+    // The old name of a half that is not held has gone, or it is a host's now.
+    for (std::size_t half = 0; half < kMarkHalves.size(); ++half) {
+        if (!held[half]) names_[half] = makeHalf(kMarkHalves[half]);
+    }
+    return true;
 }
 
 Renderer::Renderer() : tinted_(program("tinted", kTintedSource)), plain_(program("plain", kPlainSource)) {
@@ -95,7 +155,9 @@ Renderer::Renderer() : tinted_(program("tinted", kTintedSource)), plain_(program
 
 Renderer::Context Renderer::adoptContext() {
     const Context context = recognise();
-    if (context != Context::Lost) setUpContext();
+    if (context == Context::Lost) return context;
+    Texture::doubtUploads();
+    setUpContext();
     return context;
 }
 
@@ -106,7 +168,7 @@ Renderer::Context Renderer::recognise() {
     const GLuint probe = glCreateProgram();
     if (!probe) return Context::Lost;
     glDeleteProgram(probe);
-    if (!mark_.isHere()) {
+    if (!mark_.survives()) {
         enterNewContext();
         return Context::New;
     }
@@ -117,9 +179,6 @@ Renderer::Context Renderer::recognise() {
 void Renderer::makeAgainWhatIsMissing() {
     for (auto& [name, built] : programs_) {
         if (!built.exists()) built.build();
-    }
-    for (Texture* texture : Texture::uploaded()) {
-        if (!texture->isInContext()) forget(*texture);
     }
 }
 

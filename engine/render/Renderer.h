@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -68,7 +69,8 @@ public:
 
     /// What the current context is to the renderer.
     enum class Context {
-        Known,  ///< the one it draws in, or one sharing its objects; what a host deleted is built again
+        Known,  ///< the one it draws in, or one sharing its objects; what a host deleted is made again when
+                ///< used
         New,    ///< now taken: every program is built in it, and every texture uploaded when next drawn
         Lost,   ///< one that can hold nothing: nothing is built in it, and nothing is forgotten
     };
@@ -81,21 +83,23 @@ public:
     bool holdsItsContext() const { return plain_.exists(); }
 
 private:
-    /// A buffer of the renderer's own, of a size and use that nothing else gives one. It tells a context that
-    /// still holds what the renderer made, whatever a host has deleted of it, from a new one, where the same
-    /// name may be a host's. The driver describes it without handing back any data.
+    /// A buffer and a renderbuffer of the renderer's own, each of traits that nothing else gives one of its
+    /// kind: the buffer's size and use, the renderbuffer's size and format. A host that deletes every object
+    /// of one kind leaves the other, which tells a context that still holds what the renderer made from a new
+    /// one, where the same names may be a host's. The driver describes both without handing back any data.
     class Mark {
     public:
         Mark() { make(); }
         Mark(const Mark&) = delete;
         ~Mark();
 
-        /// In a new context; the old name is left to whoever has it there.
+        /// In a new context; the old names are left to whoever has them there.
         void make();
-        bool isHere() const;
+        /// Whether the current context still holds either half; it then holds both again.
+        bool survives();
 
     private:
-        unsigned buffer_ = 0;
+        std::array<unsigned, 2> names_{};  ///< the buffer's and the renderbuffer's
     };
 
     Context recognise();

@@ -16,6 +16,7 @@ namespace {
 
 // Those that the current context holds are linked through their own members, which costs no allocation.
 Texture* firstInContext = nullptr;
+unsigned doubts = 0;
 
 }  // namespace
 
@@ -49,6 +50,7 @@ Texture::~Texture() {
 }
 
 unsigned Texture::glName() {
+    confirmUpload();
     upload();
     uploadChanges();
     return glName_;
@@ -66,6 +68,7 @@ bool Texture::isOpaque() {
 
 void Texture::setShrunk(bool shrunk) {
     if (shrunk == std::exchange(shrunk_, shrunk)) return;
+    confirmUpload();
     if (glName_) {
         applyFilter();
     } else {
@@ -136,7 +139,14 @@ void Texture::forgetContext() {
     if (hasFile_ && !pixels_) source_ = std::make_shared<EncodedImage>(files().read(name_).value_or(""));
 }
 
-bool Texture::isInContext() const { return glName_ && glIsTexture(glName_) == GL_TRUE; }
+void Texture::doubtUploads() { ++doubts; }
+
+void Texture::confirmUpload() {
+    // Binding a name that a host has deleted would make an empty texture of it, which would then pass for
+    // this one.
+    if (!glName_ || std::exchange(confirmedAfter_, doubts) == doubts) return;
+    if (glIsTexture(glName_) != GL_TRUE) forgetContext();
+}
 
 void Texture::upload() {
     if (glName_) return;
@@ -144,6 +154,7 @@ void Texture::upload() {
     // With no context current there is nothing to upload into, and nothing is used up: it is tried again
     // when next drawn.
     if (!glName_) return;
+    confirmedAfter_ = doubts;
 
     // A file's pixels are let go of once uploaded, as the file can give them again, unless they have been
     // asked for in memory.

@@ -77,10 +77,14 @@ public:
 
     /// The context has gone, or no longer holds it: it is uploaded again when next drawn.
     void forgetContext();
-    /// Whether the current context still holds its upload, which a host may have deleted.
-    bool isInContext() const;
+    /// A host may delete any texture between two of its calls. After this, each texture asks the driver,
+    /// once, before it is next bound, whether the context still holds its upload, and is uploaded again if
+    /// not. So what the check costs is bounded by what is drawn, not by what has been loaded.
+    static void doubtUploads();
 
 private:
+    /// Forgets its upload if it is in doubt and a host has deleted it.
+    void confirmUpload();
     void upload();
     void uploadChanges();
     void enterContext();
@@ -96,6 +100,7 @@ private:
     std::optional<Image> pixels_;  ///< all along for one made in memory and a canvas
     Rect changed_;                 ///< what a canvas's upload lacks, in pixels from the bottom left
     unsigned glName_ = 0;
+    unsigned confirmedAfter_ = 0;  ///< how many times uploads had been doubted when it was last confirmed
     Rect content_;
     bool hasFile_ = false;
     bool measured_ = false;

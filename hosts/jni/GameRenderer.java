@@ -9,6 +9,12 @@ package com.zirvel.druvane;
  * host leaves, the game sets what it draws with, and a call that finds a context leaves framebuffer 0 bound
  * in it, with the viewport over the whole surface.
  *
+ * <p>Between two calls the host may delete any of the game's programs, the one in use too, and any of its
+ * textures and buffers: what the next frame draws with is built or uploaded again before it draws. The game
+ * keeps a renderbuffer too, which tells its context from a new one: if the host deletes it and the buffers,
+ * the context is taken for a new one once a program is missing too, every texture is uploaded again, and
+ * those the host did not delete are left alive.
+ *
  * <p>The game in turn calls static methods of the classes in Classes/bridge/HostClasses.h, and skips those
  * that are missing. Of EngineActivity it also asks assetFolder(), writableFolder() and languageCode(), each
  * giving a String, and showMessageBox(String title, String text).

@@ -56,6 +56,7 @@ decltype(function) real(const char* name) {
 
 template <auto function, Kind kind, typename... Arguments>
 Returned<function> pass(const char* name, Arguments... arguments) {
+    ++lostContext.calls;
     if constexpr (kind == Kind::Links) ++lostContext.linkedPrograms;
     if constexpr (kind == Kind::Reads) {
         if (lostContext.state == LostContext::LostInTheNextRead) lostContext.state = LostContext::Lost;

@@ -16,6 +16,8 @@ struct LostContext {
     bool hidesShaderSources = false;
     /// How many times glLinkProgram has been called, lost or not.
     long linkedPrograms = 0;
+    /// How many GL ES 2 calls have been made, lost or not.
+    long calls = 0;
 };
 
 constexpr const char* kLostContextSymbol = "lostContext";

@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 #include <dlfcn.h>
 #include <jni.h>
+#include <malloc.h>
 
 #include <utility>
 #include <vector>
@@ -235,6 +236,59 @@ JNIEXPORT jintArray Java_com_zirvel_druvane_Surface_pixels(JNIEnv* java, jclass)
     jintArray answer = java->NewIntArray(static_cast<jsize>(packed.size()));
     java->SetIntArrayRegion(answer, 0, static_cast<jsize>(packed.size()), packed.data());
     return answer;
+}
+
+}  // extern "C"
+
+// What a host may delete of the game's, and what that costs the process.
+
+namespace {
+
+// The bits of Surface.deleteEvery's argument.
+constexpr jint kPrograms = 1;
+constexpr jint kBuffers = 2;
+constexpr jint kTextures = 4;
+
+struct Deletion {
+    jint kind;
+    GLboolean (*is)(GLuint);
+    void (*remove)(GLuint);
+};
+
+const Deletion kDeletions[] = {
+    {kPrograms, glIsProgram, glDeleteProgram},
+    {kBuffers, glIsBuffer, [](GLuint name) { glDeleteBuffers(1, &name); }},
+    {kTextures, glIsTexture, [](GLuint name) { glDeleteTextures(1, &name); }},
+};
+
+/// What the sanitizers' allocator has handed out and not taken back, where it is the allocator.
+using AllocatedBytes = std::size_t (*)();
+
+}  // namespace
+
+extern "C" {
+
+JNIEXPORT void Java_com_zirvel_druvane_Surface_deleteEvery(JNIEnv*, jclass, jint kinds) {
+    for (const auto& [kind, is, remove] : kDeletions) {
+        if (!(kinds & kind)) continue;
+        for (GLuint name = 1; name <= kNamesLookedAt; ++name) {
+            if (is(name)) remove(name);
+        }
+    }
+}
+
+JNIEXPORT void Java_com_zirvel_druvane_Surface_show(JNIEnv*, jclass) { glFlush(); }
+
+JNIEXPORT jlong Java_com_zirvel_druvane_Surface_nativeHeap(JNIEnv*, jclass) {
+    static const auto sanitized =
+        reinterpret_cast<AllocatedBytes>(dlsym(RTLD_DEFAULT, "__sanitizer_get_current_allocated_bytes"));
+    if (sanitized) return static_cast<jlong>(sanitized());
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<jlong>(heap.uordblks + heap.hblkhd);
+}
+
+JNIEXPORT jlong Java_com_zirvel_druvane_Surface_glCalls(JNIEnv*, jclass) {
+    return imitated() ? imitated()->calls : -1;
 }
 
 }  // extern "C"

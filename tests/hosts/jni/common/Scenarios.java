@@ -26,6 +26,9 @@ final class Scenarios {
     private static final int LEFT_PATCH = at(385, 614);
     private static final int RIGHT_PATCH = at(560, 576);
     private static final String GALLERY = "SaveImageToGallery(Image_Save.png)";
+    /** Frames before each of which a host deletes the game's programs and buffers. */
+    private static final int DELETING_ROUNDS = 250;
+    private static final long GROWN_HEAP = 20L << 20;
 
     /** A point in the game's design units. */
     private record At(float x, float y) {}
@@ -600,6 +603,74 @@ final class Scenarios {
             + Arrays.toString(live) + ", " + Arrays.toString(after));
         expect(Arrays.equals(after, live), "as many textures and programs as before");
         expectSamePicture(before, "after 20 rounds of deleting the game's programs");
+    }
+
+    // What a host may delete of the game's between two calls, and what it gets back.
+
+    /** The program in use is only flagged for deletion, and still passes for a program. */
+    static void buildsAgainAProgramDeletedInUse() {
+        openHomeScreen();
+        int[] before = frameNow();
+        int[] live = Surface.liveObjects();
+        Surface.deleteEvery(Surface.PROGRAMS);
+        expectSamePicture(before, "the first frame after the programs were deleted, one of them in use");
+        int[] after = Surface.liveObjects();
+        System.out.println("live textures and programs, before and after: " + Arrays.toString(live) + ", "
+            + Arrays.toString(after));
+        expect(Arrays.equals(after, live), "as many textures and programs as before");
+    }
+
+    /** What is drawn next is uploaded again, and the dust goes on being wiped where it was. */
+    static void uploadsAgainTheTexturesAHostDeletes() {
+        int[] before = wipeHalfTheCart();
+        int textures = Surface.liveObjects()[0];
+        Surface.deleteEvery(Surface.TEXTURES);
+        expectSamePicture(before, "the first frame after the textures were deleted");
+        int again = Surface.liveObjects()[0];
+        System.out.println("live textures before and after they were deleted: " + textures + ", " + again);
+        expect(again <= textures, "no more textures than before, not " + again);
+
+        Surface.deleteEvery(Surface.TEXTURES);
+        pickUpTheCloth();
+        rub(560, 476, 8);
+        int[] wiped = putTheClothBack(560, 476);
+        int never = at(445, 400);
+        expect(largestChannelDifference(wiped[RIGHT_PATCH], before[RIGHT_PATCH]) > 2
+                && largestChannelDifference(wiped[never], before[never]) <= 2
+                && largestChannelDifference(wiped[LEFT_PATCH], before[LEFT_PATCH]) <= 2,
+            "the right patch wiped after the textures were deleted, and the rest of the cart as it was");
+    }
+
+    /**
+     * Each round is the game's own context still, which keeps its textures, not a new one. The host shows
+     * each frame, which lets the driver free what the host deleted once the GPU is done with it.
+     */
+    static void keepsItsTexturesWhenAHostDeletesProgramsAndBuffersEveryFrame() {
+        int[] before = wipeHalfTheCart();
+        int textures = Surface.liveObjects()[0];
+        long calls = Surface.glCalls();
+        GameRenderer.frame(0);
+        long still = Surface.glCalls() - calls;
+        Surface.show();
+        long heap = Surface.nativeHeap();
+        for (int round = 1; round <= DELETING_ROUNDS; ++round) {
+            Surface.deleteEvery(Surface.PROGRAMS | Surface.BUFFERS);
+            calls = Surface.glCalls();
+            if (round % 50 == 0) {
+                expectSamePicture(before, "after " + round + " rounds of deleting programs and buffers");
+            } else {
+                GameRenderer.frame(0);
+            }
+            Surface.show();
+            long grown = Surface.nativeHeap() - heap;
+            expect(grown <= GROWN_HEAP, "a native heap at most 20 MB larger, not " + grown + " bytes");
+        }
+        long rebuilt = Surface.glCalls() - calls;
+        int after = Surface.liveObjects()[0];
+        System.out.println("native heap grown by " + (Surface.nativeHeap() - heap) + " bytes; live textures "
+            + textures + ", then " + after + "; GL calls of a still frame: " + still
+            + ", of one after the deletion, with its read: " + rebuilt);
+        expect(after <= 2 * textures, "at most twice as many live textures, not " + after);
     }
 
     /** An exception left pending would be thrown here, when the native method returns. */

@@ -72,4 +72,29 @@ final class Surface {
 
     /** Every pixel, as {@link #pixel} gives it, row by row from the bottom. */
     static native int[] pixels();
+
+    // What a host may delete of the game's, and what that costs the process.
+
+    static final int PROGRAMS = 1;
+    static final int BUFFERS = 2;
+    static final int TEXTURES = 4;
+
+    /**
+     * Deletes every object of the kinds given, a sum of {@link #PROGRAMS}, {@link #BUFFERS} and {@link
+     * #TEXTURES}, as a host may that takes them all for its own. The program in use stays in use, and GL
+     * keeps it until it is no longer used.
+     */
+    static native void deleteEvery(int kinds);
+
+    /**
+     * Shows the frame, as a phone's GL view does after each: what was drawn is flushed to the GPU, which a
+     * swap does on a phone and which this surface, off screen, has no swap for.
+     */
+    static native void show();
+
+    /** How many bytes the process has allocated on its native heap and not yet freed. */
+    static native long nativeHeap();
+
+    /** How many GL ES 2 calls have been made in this process; -1 without lost_context. */
+    static native long glCalls();
 }
