@@ -20,13 +20,14 @@ import tempfile
 import time
 import traceback
 from concurrent.futures import FIRST_COMPLETED, ProcessPoolExecutor, wait
-from contextlib import contextmanager
+from contextlib import contextmanager, suppress
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent
 BUILDER = os.getpid()  # the main process; its workers are forked, and see another
 STOP_SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
 SCRATCH = "scratch-"  # then the id of the build that renders in it
+scratch = None  # the main process's folder of half-rendered files, once it is made
 
 
 class BrokenSource(Exception):
@@ -44,14 +45,6 @@ class DiskFull(Exception):
         return f"the disk is full: there is no room for {self.path}"
 
 
-class Interrupted(BaseException):
-    """A signal to stop, raised in the main process wherever it was."""
-
-    def __init__(self, number):
-        super().__init__(number)
-        self.number = number
-
-
 def on_stop_signal(number, _frame):
     # A worker leaves the stop to the main process, which ends it at once. It keeps this handler, rather than
     # ignore the signal, so that the tools it runs still stop with the rest of the terminal's process group.
@@ -59,12 +52,20 @@ def on_stop_signal(number, _frame):
         return
     for each in STOP_SIGNALS:
         signal.signal(each, signal.SIG_IGN)  # a second Ctrl-C must not cut the stop short
-    raise Interrupted(number)
+    # It stops here, wherever the main process was, rather than raise an exception there: one raised in the
+    # interpreter's own hooks, such as those around a fork, would be printed, then ignored.
+    for worker in multiprocessing.active_children():
+        worker.kill()
+        worker.join()
+    if scratch:
+        shutil.rmtree(scratch, ignore_errors=True)
+    die_of(number)
 
 
 def die_of(number):
     """Ends this process by the signal that stopped it, as the programs that started it expect."""
-    sys.stdout.flush()
+    with suppress(RuntimeError, OSError):  # the signal may have come as the output was written
+        sys.stdout.flush()
     signal.signal(number, signal.SIG_DFL)
     os.kill(os.getpid(), number)
     os._exit(128 + number)  # not reached: the signal ends the process
@@ -232,16 +233,6 @@ def remove_abandoned_scratch(cache):
             shutil.rmtree(folder, ignore_errors=True)
 
 
-def stop(number, scratch):
-    """Ends the workers at once, with what they had half-written, and then this process."""
-    for worker in multiprocessing.active_children():
-        worker.kill()
-        worker.join()
-    if scratch:
-        shutil.rmtree(scratch, ignore_errors=True)
-    die_of(number)
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("only", nargs="*", help="render only the sources whose path starts like this")
@@ -251,7 +242,8 @@ def main():
 
     for number in STOP_SIGNALS:
         signal.signal(number, on_stop_signal)
-    cache, scratch = options.output.parent / "asset-cache", None
+    global scratch
+    cache = options.output.parent / "asset-cache"
     try:
         signal.pthread_sigmask(signal.SIG_UNBLOCK, STOP_SIGNALS)  # held back while Python started, if at all
         with room_for(cache):
@@ -260,8 +252,6 @@ def main():
             remove_abandoned_scratch(cache)
             scratch = tempfile.mkdtemp(prefix=f"{SCRATCH}{os.getpid()}-", dir=cache)
         build(options, cache, scratch)
-    except Interrupted as interrupted:
-        stop(interrupted.number, scratch)
     except BrokenSource as broken:
         sys.exit(f"broken asset source {broken}")
     except DiskFull as full:

@@ -26,7 +26,7 @@ Photo capture(const std::vector<Handle<Node>>& nodes, Cache cache) {
     if (cache == Cache::Emptied) textures().clear();
     std::optional<Image> image = draw(nodes);
     if (!image) {
-        logError("the GL context was lost while a photo was taken, so there is none");
+        logError("GL lost its context, or failed, as a photo was taken, so there is none");
         return {};
     }
     const bool saved = image->savePng(files().writablePath(kPhotoFile));

@@ -24,9 +24,10 @@ enum class Cache { Emptied, Kept };
 /// banner's squeeze, and writes it as the game's photo file. Hide what must not show with a `ScopedHide`.
 Photo capture(const std::vector<Handle<Node>>& nodes, Cache cache = Cache::Emptied);
 
-/// Hands `use` the photo that `take` makes. One lost in its read is taken again on the next frame, which a
-/// host draws only in a context that works: the child who tapped the camera gets her photo, and no empty one
-/// is shown or saved. The retake waits as an action of `owner`, so stopping its actions gives it up.
+/// Hands `use` the photo that `take` makes. One lost in its read, or that GL failed to read, is taken again
+/// on the next frame, which a host draws only in a context that works: the child who tapped the camera gets
+/// her photo, and no empty one is shown or saved. The retake waits as an action of `owner`, so stopping its
+/// actions gives it up.
 void whenTaken(Node& owner, std::function<Photo()> take, std::function<void(const Photo&)> use);
 
 }  // namespace game

@@ -20,6 +20,7 @@ struct Engine::Services {
         : host(outside),
           files(options.assets, options.writable),
           store(files.writablePath("settings.json")),
+          renderer(outside),
           textures(options.drawsEveryFrame) {}
 
     Host& host;

@@ -12,6 +12,9 @@ struct HostMethod {
     std::string signature;
 };
 
+/// A GL function, to be cast to its own type before it is called.
+using GlFunction = void (*)();
+
 /// Everything the game asks of the program that runs it. Each host implements it and outlives the engine.
 class Host {
 public:
@@ -22,6 +25,10 @@ public:
     /// The device's language, such as "fr".
     virtual std::string languageCode() = 0;
     virtual void showMessageBox(const std::string& title, const std::string& text) = 0;
+    /// The function of that name of the GL that made the current context, or null if it has none. The
+    /// engine asks only for what GL ES 3 adds, and only in a context that has it, so that it loads and runs
+    /// where there is none.
+    virtual GlFunction glFunction(const char* name) = 0;
 };
 
 Host& host();

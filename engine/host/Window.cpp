@@ -135,6 +135,10 @@ std::optional<WindowEvent> Window::pollEvent() {
 
 void Window::waitForEvent() { SDL_WaitEvent(nullptr); }
 
+GlFunction Window::glFunction(const char* name) {
+    return reinterpret_cast<GlFunction>(SDL_GL_GetProcAddress(name));
+}
+
 void Window::showMessageBox(const std::string& title, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), native_->window.get());
 }

@@ -40,6 +40,8 @@ public:
     /// Sleeps until there is an event.
     void waitForEvent();
     void showMessageBox(const std::string& title, const std::string& text);
+    /// A function of the GL that made its context, as a host hands it to the engine.
+    GlFunction glFunction(const char* name);
 
 private:
     Size pixels() const;

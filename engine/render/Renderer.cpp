@@ -35,6 +35,9 @@ constexpr GLenum kUnusedCapabilities[] = {
     GL_CULL_FACE, GL_POLYGON_OFFSET_FILL, GL_SAMPLE_COVERAGE, GL_SAMPLE_ALPHA_TO_COVERAGE};
 // Rows of pixels in memory are whole pixels of four bytes, with nothing between them.
 constexpr GLint kRowAlignment = 4;
+// GL keeps a flag for each kind of error, and glGetError clears one at a time. A lost context may report its
+// loss at every call, so the flags are cleared no more times than there are kinds.
+constexpr int kErrorKinds = 8;
 
 struct Trait {
     GLenum parameter;
@@ -102,6 +105,16 @@ void forget(Texture& texture) {
     if (texture.hasFile()) textures().decodeAhead(texture);
 }
 
+/// Clears the errors that GL has to report, and says whether there were any.
+bool clearErrors() {
+    bool any = false;
+    for (int kind = 0; kind < kErrorKinds && glGetError() != GL_NO_ERROR; ++kind) any = true;
+    return any;
+}
+
+/// From 0 to `largest`, and 0 if it is not a number.
+float fitted(float side, float largest) { return side > 0 ? std::min(side, largest) : 0; }
+
 bool hidesAllBehind(const Appearance& appearance, Size surface) {
     const auto& [node, transform, alpha] = appearance;
     if (alpha < 1 || transform.xAxis.y != 0 || transform.yAxis.x != 0) return false;
@@ -149,16 +162,31 @@ bool Renderer::Mark::survives() {
     return true;
 }
 
-Renderer::Renderer() : tinted_(program("tinted", kTintedSource)), plain_(program("plain", kPlainSource)) {
+Renderer::Renderer(Host& host)
+    : host_(host), tinted_(program("tinted", kTintedSource)), plain_(program("plain", kPlainSource)) {
+    learnContext();
     setUpContext();
 }
 
 Renderer::Context Renderer::adoptContext() {
     const Context context = recognise();
     if (context == Context::Lost) return context;
+    if (context == Context::New) learnContext();
     Texture::doubtUploads();
     setUpContext();
     return context;
+}
+
+void Renderer::learnContext() {
+    es3_.enter(host_);
+    GLint largest[2] = {};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+    largestViewport_ = {static_cast<float>(largest[0]), static_cast<float>(largest[1])};
+}
+
+Size Renderer::setScreen(Size pixels) {
+    screen_ = {fitted(pixels.width, largestViewport_.width), fitted(pixels.height, largestViewport_.height)};
+    return screen_;
 }
 
 Renderer::Context Renderer::recognise() {
@@ -189,6 +217,8 @@ void Renderer::enterNewContext() {
 }
 
 void Renderer::setUpContext() {
+    // First, as it binds the vertex array whose attributes are set next.
+    es3_.set();
     // Vertices come from memory, through the game's own attributes alone: a host's may point anywhere.
     if (!attributeSlots_) glGetIntegerv(GL_MAX_VERTEX_ATTRIBS, &attributeSlots_);
     for (GLuint slot = 0; slot < kVertexAttributes; ++slot) glEnableVertexAttribArray(slot);
@@ -309,7 +339,7 @@ void Renderer::finish() {
     glFinish();
 }
 
-Image Renderer::readPixels() {
+std::optional<Image> Renderer::readPixels() {
     if (surface_.canvas) {
         const Image* pixels = surface_.canvas->pixels();
         return pixels ? *pixels : Image{};
@@ -317,7 +347,10 @@ Image Renderer::readPixels() {
     flush();
     Image image{static_cast<int>(surface_.pixels.width), static_cast<int>(surface_.pixels.height)};
     image.pixels.resize(image.width * image.height);
+    // An error left from before, the host's or the game's, is not the read's.
+    clearErrors();
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (clearErrors()) return std::nullopt;
     if (surface_.framebuffer == 0) {
         const auto row = [&image](int y) { return image.pixels.begin() + y * image.width; };
         for (int y = 0; y < image.height / 2; ++y)

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "engine/host/Host.h"
+#include "engine/render/Es3State.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -16,7 +19,8 @@ class Node;
 Colour faded(Colour tint, float alpha);
 
 /// Draws textured quads through OpenGL ES 2, batching those that share a material and skipping those that
-/// cannot be seen. The engine owns it, and it needs a current GL context for as long as it lives.
+/// cannot be seen. The engine owns it, and it needs a current GL context, of GL ES 2 or later, for as long as
+/// it lives.
 class Renderer {
 public:
     struct Surface {
@@ -39,12 +43,15 @@ public:
         Surface previous_;
     };
 
-    Renderer();
+    /// The host hands over the GL functions that a context has beyond GL ES 2.
+    explicit Renderer(Host& host);
 
     Colour backgroundColour{0, 0, 0};
     /// The size in pixels of the host's whole surface. Between passes it is what GL draws on, with the
-    /// viewport over all of it, as a host that draws there too expects to find it.
-    void setScreen(Size pixels) { screen_ = pixels; }
+    /// viewport over all of it, as a host that draws there too expects to find it. A side that is negative
+    /// or not a number is taken as 0, and one beyond the largest viewport of the context as that. Gives
+    /// the size taken.
+    Size setScreen(Size pixels);
 
     void clear(Colour colour);
     /// Draws a node with its own transform and its children's, not its ancestors'.
@@ -56,8 +63,8 @@ public:
     /// Waits until all has been drawn, for a host that shows no frames and so never waits otherwise.
     void finish();
     /// What the current surface holds. From the GPU it is a read-back, which stalls it: a host calls it only
-    /// for a photo.
-    Image readPixels();
+    /// for a photo. None if GL reports an error for the read, which then holds no picture.
+    std::optional<Image> readPixels();
 
     /// The program stored under that name, built from `fragmentSource` on first use.
     const Program& program(const std::string& name, const std::string& fragmentSource);
@@ -102,6 +109,8 @@ private:
         std::array<unsigned, 2> names_{};  ///< the buffer's and the renderbuffer's
     };
 
+    /// What a new context offers, asked once.
+    void learnContext();
     Context recognise();
     void makeAgainWhatIsMissing();
     void enterNewContext();
@@ -112,6 +121,9 @@ private:
     void drawBatch(const Batch& batch);
     void applyMaterial(const Batch& batch);
 
+    Host& host_;
+    Es3State es3_;
+    Size largestViewport_;
     std::map<std::string, Program> programs_;
     const Program& tinted_;
     const Program& plain_;

@@ -29,7 +29,7 @@ Snapshot::Snapshot(Size size, Colour background) : target_(size), pass_({target_
 
 std::optional<Image> Snapshot::pixels() const {
     if (!target_.framebuffer) return std::nullopt;
-    Image image = renderer().readPixels();
+    std::optional<Image> image = renderer().readPixels();
     if (!renderer().holdsItsContext()) return std::nullopt;
     return image;
 }

@@ -17,7 +17,7 @@ public:
     /// With the node's own transform and its children's, not its ancestors'. It need not be in a scene.
     void draw(Node& node) const { renderer().draw(node); }
     /// Top row first. None if the context could not hold the picture, as when it was lost while the picture
-    /// was drawn or read: then what was read is not the picture.
+    /// was drawn or read, or if GL reports an error for the read: then what was read is not the picture.
     std::optional<Image> pixels() const;
 
 private:

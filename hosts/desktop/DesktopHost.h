@@ -14,6 +14,7 @@ public:
     bool call(const engine::HostMethod& method, const std::optional<std::string>& argument) override;
     std::string languageCode() override;
     void showMessageBox(const std::string& title, const std::string& text) override;
+    engine::GlFunction glFunction(const char* name) override { return window_.glFunction(name); }
 
 private:
     engine::Window& window_;

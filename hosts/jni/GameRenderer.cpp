@@ -75,9 +75,8 @@ void touch(void (Input::*event)(Vec2), jfloat x, jfloat y) {
 }
 
 void resize(jint width, jint height) {
-    const Size pixels{static_cast<float>(width), static_cast<float>(height)};
-    director().view->frameSize = pixels;
-    renderer().setScreen(pixels);
+    director().view->frameSize =
+        renderer().setScreen({static_cast<float>(width), static_cast<float>(height)});
 }
 
 }  // namespace

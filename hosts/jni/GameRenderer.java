@@ -3,10 +3,11 @@ package com.zirvel.druvane;
 /**
  * How a Java host drives the game, once it has loaded the library "druvane_jni". All but {@link
  * #glAttributes} must be called on one thread, and do nothing until there is a surface. They are meant to
- * come with a GL ES 2 context current. A touch or a key that comes between two contexts, with none current or
- * a lost one, waits for the next call that has one, and for the resume if the game is paused; a frame then
- * draws nothing. A pause or a resume takes effect at once, with or without a context. Whatever GL state the
- * host leaves, the game sets what it draws with, and a call that finds a context leaves framebuffer 0 bound
+ * come with a GL ES 2 context current, or a later one, which a phone may give in its place. A touch or a key
+ * that comes between two contexts, with none current or a lost one, waits for the next call that has one, and
+ * for the resume if the game is paused; a frame then draws nothing. A pause or a resume takes effect at once,
+ * with or without a context. Whatever GL state the host leaves, the game sets what it draws with, that of GL
+ * ES 3 too in such a context, and a call that finds a context leaves framebuffer 0 and vertex array 0 bound
  * in it, with the viewport over the whole surface.
  *
  * <p>Between two calls the host may delete any of the game's programs, the one in use too, and any of its
@@ -28,7 +29,8 @@ public final class GameRenderer {
     /**
      * The first call launches the game, or throws IllegalStateException if there is no asset folder. Later
      * ones report a new size, and may come with a new context, after a pause or with none: the game then
-     * builds all it draws with again, and loses nothing that it had drawn.
+     * builds all it draws with again, and loses nothing that it had drawn. A negative side is taken as 0, and
+     * one beyond the context's largest viewport as that.
      */
     public static native void surfaceCreated(int width, int height);
 

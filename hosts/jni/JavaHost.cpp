@@ -1,5 +1,7 @@
 #include "hosts/jni/JavaHost.h"
 
+#include <EGL/egl.h>
+
 #include "Classes/bridge/HostClasses.h"
 #include "engine/core/Log.h"
 #include "hosts/jni/Java.h"
@@ -10,6 +12,8 @@ bool JavaHost::call(const engine::HostMethod& method, const std::optional<std::s
     const LocalFrame frame{java_};
     return invoke(method, argument ? std::vector{*argument} : std::vector<std::string>{}).has_value();
 }
+
+engine::GlFunction JavaHost::glFunction(const char* name) { return eglGetProcAddress(name); }
 
 void JavaHost::showMessageBox(const std::string& title, const std::string& text) {
     const LocalFrame frame{java_};

@@ -18,6 +18,8 @@ public:
     bool call(const engine::HostMethod& method, const std::optional<std::string>& argument) override;
     std::string languageCode() override { return ask("languageCode"); }
     void showMessageBox(const std::string& title, const std::string& text) override;
+    /// From EGL, which made the context that a phone's GL view draws in.
+    engine::GlFunction glFunction(const char* name) override;
 
     std::filesystem::path assetFolder() { return ask("assetFolder"); }
     std::filesystem::path writableFolder() { return ask("writableFolder"); }

@@ -124,7 +124,7 @@ std::optional<Shown> Rig::find(const std::string& name) const {
 Image Rig::screen() {
     director().draw();
     const Renderer::Pass pass{{0, kScreen, kScreen}};
-    return renderer().readPixels();
+    return renderer().readPixels().value();
 }
 
 Colour Rig::pixelAt(Vec2 point) {

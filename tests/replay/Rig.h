@@ -104,6 +104,7 @@ public:
 private:
     bool call(const HostMethod& method, const std::optional<std::string>& argument) override;
     std::string languageCode() override { return options_.language; }
+    GlFunction glFunction(const char* name) override { return window_.glFunction(name); }
     void showMessageBox(const std::string& title, const std::string& text) override {
         record("message", title, text);
     }

@@ -1,17 +1,20 @@
-// Preloaded into the JVM, this stands between GL ES 2 and whatever calls it, so that a scenario can lose the
+// Preloaded into the JVM, this stands between GL ES and whatever calls it, so that a scenario can lose the
 // context while it stays current, as a phone's GL view does when a buffer swap fails: it runs the events
 // queued for it in the lost context, and only then makes a new one. While it is lost, nothing is drawn,
 // cleared, uploaded or read, and no output argument is written. A call that makes a name gives 0, and every
 // other answer is 0, false or null; glGetError finds no error. It can also give back no shader's source, as
-// some drivers do.
+// some drivers do, report an error for a read, and count the calls made, those of GL ES 3 apart.
 
-#include <GLES2/gl2.h>
+#include <EGL/egl.h>
+#include <GLES3/gl3.h>
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <tuple>
+#include <utility>
 
 #include "tests/hosts/jni/LostContext.h"
 
@@ -28,7 +31,18 @@ enum class Kind {
     Names,  ///< glGen*, which gives 0 for each name asked for
     Reads,  ///< glReadPixels, in which the loss can begin
     Links,  ///< glLinkProgram, which is counted
+    Es3,    ///< a function that only GL ES 3 has
+    Named,  ///< one whose first argument names state, which may be state that only GL ES 3 has
 };
+
+// The names of state that GL ES 3 adds and that a GL ES 2 function can be given.
+constexpr GLenum kEs3Names[] = {GL_UNPACK_ROW_LENGTH,   GL_UNPACK_IMAGE_HEIGHT, GL_UNPACK_SKIP_ROWS,
+                                GL_UNPACK_SKIP_PIXELS,  GL_UNPACK_SKIP_IMAGES,  GL_PACK_ROW_LENGTH,
+                                GL_PACK_SKIP_ROWS,      GL_PACK_SKIP_PIXELS,    GL_PIXEL_PACK_BUFFER,
+                                GL_PIXEL_UNPACK_BUFFER, GL_RASTERIZER_DISCARD};
+
+// An error that the next glGetError reports, before any of the driver's own.
+GLenum madeUpError = GL_NO_ERROR;
 
 template <typename Function>
 struct Signature;
@@ -58,8 +72,13 @@ template <auto function, Kind kind, typename... Arguments>
 Returned<function> pass(const char* name, Arguments... arguments) {
     ++lostContext.calls;
     if constexpr (kind == Kind::Links) ++lostContext.linkedPrograms;
+    if constexpr (kind == Kind::Es3) ++lostContext.es3Calls;
+    if constexpr (kind == Kind::Named) {
+        if (std::ranges::count(kEs3Names, std::get<0>(std::tuple{arguments...}))) ++lostContext.es3Calls;
+    }
     if constexpr (kind == Kind::Reads) {
         if (lostContext.state == LostContext::LostInTheNextRead) lostContext.state = LostContext::Lost;
+        if (std::exchange(lostContext.errsInTheNextRead, false)) madeUpError = GL_INVALID_OPERATION;
     }
     if (lostContext.state != LostContext::Lost) return real<function>(name)(arguments...);
     if constexpr (kind == Kind::Names) {
@@ -71,7 +90,7 @@ Returned<function> pass(const char* name, Arguments... arguments) {
 
 }  // namespace
 
-// Each is defined with the parameters that gl2.h declares for it, so that a wrong count does not compile.
+// Each is defined with the parameters that gl3.h declares for it, so that a wrong count does not compile.
 #define PARAMETER(function, index) Signature<decltype(function)>::Argument<index> a##index
 #define PARAMETERS_0(function)
 #define PARAMETERS_1(function) PARAMETER(function, 0)
@@ -103,7 +122,7 @@ Returned<function> pass(const char* name, Arguments... arguments) {
 FORWARD(glActiveTexture, 1, Plain)
 FORWARD(glAttachShader, 2, Plain)
 FORWARD(glBindAttribLocation, 3, Plain)
-FORWARD(glBindBuffer, 2, Plain)
+FORWARD(glBindBuffer, 2, Named)
 FORWARD(glBindFramebuffer, 2, Plain)
 FORWARD(glBindRenderbuffer, 2, Plain)
 FORWARD(glBindTexture, 2, Plain)
@@ -138,11 +157,11 @@ FORWARD(glDepthFunc, 1, Plain)
 FORWARD(glDepthMask, 1, Plain)
 FORWARD(glDepthRangef, 2, Plain)
 FORWARD(glDetachShader, 2, Plain)
-FORWARD(glDisable, 1, Plain)
+FORWARD(glDisable, 1, Named)
 FORWARD(glDisableVertexAttribArray, 1, Plain)
 FORWARD(glDrawArrays, 3, Plain)
 FORWARD(glDrawElements, 4, Plain)
-FORWARD(glEnable, 1, Plain)
+FORWARD(glEnable, 1, Named)
 FORWARD(glEnableVertexAttribArray, 1, Plain)
 FORWARD(glFinish, 0, Plain)
 FORWARD(glFlush, 0, Plain)
@@ -160,7 +179,6 @@ FORWARD(glGetAttachedShaders, 4, Plain)
 FORWARD(glGetAttribLocation, 2, Plain)
 FORWARD(glGetBooleanv, 2, Plain)
 FORWARD(glGetBufferParameteriv, 3, Plain)
-FORWARD(glGetError, 0, Plain)
 FORWARD(glGetFloatv, 2, Plain)
 FORWARD(glGetFramebufferAttachmentParameteriv, 4, Plain)
 FORWARD(glGetIntegerv, 2, Plain)
@@ -180,7 +198,7 @@ FORWARD(glGetVertexAttribiv, 3, Plain)
 FORWARD(glGetVertexAttribPointerv, 3, Plain)
 FORWARD(glHint, 2, Plain)
 FORWARD(glIsBuffer, 1, Plain)
-FORWARD(glIsEnabled, 1, Plain)
+FORWARD(glIsEnabled, 1, Named)
 FORWARD(glIsFramebuffer, 1, Plain)
 FORWARD(glIsProgram, 1, Plain)
 FORWARD(glIsRenderbuffer, 1, Plain)
@@ -188,7 +206,7 @@ FORWARD(glIsShader, 1, Plain)
 FORWARD(glIsTexture, 1, Plain)
 FORWARD(glLineWidth, 1, Plain)
 FORWARD(glLinkProgram, 1, Links)
-FORWARD(glPixelStorei, 2, Plain)
+FORWARD(glPixelStorei, 2, Named)
 FORWARD(glPolygonOffset, 2, Plain)
 FORWARD(glReadPixels, 7, Reads)
 FORWARD(glReleaseShaderCompiler, 0, Plain)
@@ -240,6 +258,35 @@ FORWARD(glVertexAttrib4f, 5, Plain)
 FORWARD(glVertexAttrib4fv, 2, Plain)
 FORWARD(glVertexAttribPointer, 6, Plain)
 FORWARD(glViewport, 4, Plain)
+
+// What GL ES 3 adds that the game may call, to be counted. It is reached through eglGetProcAddress, as a
+// library that must load where there is no GL ES 3 reaches it.
+FORWARD(glBindSampler, 2, Es3)
+FORWARD(glBindVertexArray, 1, Es3)
+FORWARD(glDrawBuffers, 2, Es3)
+FORWARD(glReadBuffer, 1, Es3)
+FORWARD(glVertexAttribDivisor, 2, Es3)
+
+using Found = __eglMustCastToProperFunctionPointerType;
+
+extern "C" EXPORTED Found eglGetProcAddress(const char* name) {
+    const std::pair<const char*, Found> kOwn[] = {
+        {"glBindSampler", reinterpret_cast<Found>(&glBindSampler)},
+        {"glBindVertexArray", reinterpret_cast<Found>(&glBindVertexArray)},
+        {"glDrawBuffers", reinterpret_cast<Found>(&glDrawBuffers)},
+        {"glReadBuffer", reinterpret_cast<Found>(&glReadBuffer)},
+        {"glVertexAttribDivisor", reinterpret_cast<Found>(&glVertexAttribDivisor)}};
+    for (const auto& [own, function] : kOwn) {
+        if (std::strcmp(own, name) == 0) return function;
+    }
+    return real<&eglGetProcAddress>("eglGetProcAddress")(name);
+}
+
+extern "C" EXPORTED GLenum glGetError() {
+    if (lostContext.state != LostContext::Lost && madeUpError != GL_NO_ERROR)
+        return std::exchange(madeUpError, GL_NO_ERROR);
+    return pass<&glGetError, Kind::Plain>("glGetError");
+}
 
 // What a driver that keeps no source gives back.
 extern "C" EXPORTED void glGetShaderiv(GLuint shader, GLenum name, GLint* value) {

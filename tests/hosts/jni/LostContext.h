@@ -16,8 +16,13 @@ struct LostContext {
     bool hidesShaderSources = false;
     /// How many times glLinkProgram has been called, lost or not.
     long linkedPrograms = 0;
-    /// How many GL ES 2 calls have been made, lost or not.
+
+    /// The next glReadPixels reads, and then glGetError reports GL_INVALID_OPERATION, once.
+    bool errsInTheNextRead = false;
+    /// How many GL calls have been made, lost or not, and how many of them were of what GL ES 3 has beyond
+    /// GL ES 2: its functions, which are reached through eglGetProcAddress, and its names of state.
     long calls = 0;
+    long es3Calls = 0;
 };
 
 constexpr const char* kLostContextSymbol = "lostContext";

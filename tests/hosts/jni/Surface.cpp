@@ -2,11 +2,15 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
-#include <GLES2/gl2.h>
+#include <GLES3/gl3.h>
 #include <dlfcn.h>
 #include <jni.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -75,6 +79,80 @@ GLuint buildHostsProgram() {
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     return linked ? program : 0;
 }
+
+// GL ES 3 state that a host which uses GL ES 3 itself may leave: each the way that does the most harm, as
+// rows of a video's or a camera's pixels with a row length of their own, or drawing of its own that goes
+// through a vertex array, a sampler or instances.
+constexpr GLint kHostsRowLength = 4096;
+constexpr GLint kHostsPackRowLength = 1000;
+constexpr GLint kHostsSkip = 64;
+constexpr GLsizeiptr kHostsBufferBytes = 64;
+constexpr GLuint kGamesAttributes = 3;
+
+GLuint hostsBuffer(GLenum target) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+    glBufferData(target, kHostsBufferBytes, nullptr, GL_STREAM_COPY);
+    return buffer;
+}
+
+// Whose attributes the game must not change; made once, as a host keeps its own.
+GLuint hostsVertexArray = 0;
+
+using Leave = void (*)();
+constexpr std::pair<std::string_view, Leave> kEs3States[] = {
+    {"unpack row length", [] { glPixelStorei(GL_UNPACK_ROW_LENGTH, kHostsRowLength); }},
+    {"unpack skips",
+     [] {
+         glPixelStorei(GL_UNPACK_SKIP_ROWS, kHostsSkip);
+         glPixelStorei(GL_UNPACK_SKIP_PIXELS, kHostsSkip);
+     }},
+    {"unpack image height and skipped images",
+     [] {
+         glPixelStorei(GL_UNPACK_IMAGE_HEIGHT, kHostsRowLength);
+         glPixelStorei(GL_UNPACK_SKIP_IMAGES, kHostsSkip);
+     }},
+    {"pack row length and skips",
+     [] {
+         glPixelStorei(GL_PACK_ROW_LENGTH, kHostsPackRowLength);
+         glPixelStorei(GL_PACK_SKIP_ROWS, kHostsSkip);
+         glPixelStorei(GL_PACK_SKIP_PIXELS, kHostsSkip);
+     }},
+    {"a pixel pack buffer", [] { hostsBuffer(GL_PIXEL_PACK_BUFFER); }},
+    {"a pixel unpack buffer", [] { hostsBuffer(GL_PIXEL_UNPACK_BUFFER); }},
+    {"a sampler on unit 0",
+     [] {
+         GLuint sampler = 0;
+         glGenSamplers(1, &sampler);
+         glActiveTexture(GL_TEXTURE0);
+         glBindSampler(0, sampler);  // which asks for mipmaps that no picture of the game's has
+     }},
+    {"divisors of 1",
+     [] {
+         for (GLuint slot = 0; slot < kGamesAttributes; ++slot) glVertexAttribDivisor(slot, 1);
+     }},
+    {"rasterizer discard", [] { glEnable(GL_RASTERIZER_DISCARD); }},
+    {"no draw buffer",
+     [] {
+         const GLenum none = GL_NONE;
+         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+         glDrawBuffers(1, &none);
+     }},
+    {"no read buffer",
+     [] {
+         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+         glReadBuffer(GL_NONE);
+     }},
+    {"a vertex array",
+     [] {
+         glGenVertexArrays(1, &hostsVertexArray);
+         glBindVertexArray(hostsVertexArray);
+         glBindBuffer(GL_ARRAY_BUFFER, hostsBuffer(GL_ARRAY_BUFFER));
+         glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+         glEnableVertexAttribArray(0);
+     }},
+};
 
 }  // namespace
 
@@ -238,6 +316,68 @@ JNIEXPORT jintArray Java_com_zirvel_druvane_Surface_pixels(JNIEnv* java, jclass)
     return answer;
 }
 
+// GL ES 3 state a host leaves, the errors it finds, and what it costs: the scenarios of these come last.
+
+JNIEXPORT jstring Java_com_zirvel_druvane_Surface_glVersion(JNIEnv* java, jclass) {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return java->NewStringUTF(version ? version : "");
+}
+
+JNIEXPORT jint Java_com_zirvel_druvane_Surface_glError(JNIEnv*, jclass) {
+    return static_cast<jint>(glGetError());
+}
+
+JNIEXPORT jobjectArray Java_com_zirvel_druvane_Surface_es3States(JNIEnv* java, jclass) {
+    jobjectArray names =
+        java->NewObjectArray(std::size(kEs3States), java->FindClass("java/lang/String"), nullptr);
+    for (jsize index = 0; const auto& [name, leave] : kEs3States)
+        java->SetObjectArrayElement(names, index++, java->NewStringUTF(std::string{name}.c_str()));
+    return names;
+}
+
+JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_leave(JNIEnv* java, jclass, jstring state) {
+    const char* chars = java->GetStringUTFChars(state, nullptr);
+    const std::string_view name{chars};
+    const auto* found = std::ranges::find(kEs3States, name, &std::pair<std::string_view, Leave>::first);
+    java->ReleaseStringUTFChars(state, chars);
+    if (found == std::end(kEs3States) || glGetError() != GL_NO_ERROR) return false;
+    found->second();
+    return glGetError() == GL_NO_ERROR;
+}
+
+JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_isTheHostsVertexArrayAsItLeftIt(JNIEnv*, jclass) {
+    if (!hostsVertexArray) return true;
+    GLint bound = 0;
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &bound);
+    glBindVertexArray(hostsVertexArray);
+    std::array<GLint, kGamesAttributes> enabled{};
+    for (GLuint slot = 0; slot < kGamesAttributes; ++slot)
+        glGetVertexAttribiv(slot, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled[slot]);
+    glBindVertexArray(static_cast<GLuint>(bound));
+    return enabled == std::array<GLint, kGamesAttributes>{GL_TRUE, GL_FALSE, GL_FALSE};
+}
+
+JNIEXPORT jintArray Java_com_zirvel_druvane_Surface_largestViewport(JNIEnv* java, jclass) {
+    jint largest[2] = {};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+    jintArray answer = java->NewIntArray(2);
+    java->SetIntArrayRegion(answer, 0, 2, largest);
+    return answer;
+}
+
+JNIEXPORT jboolean Java_com_zirvel_druvane_Surface_errInTheNextRead(JNIEnv*, jclass) {
+    if (!imitated()) return false;
+    imitated()->errsInTheNextRead = true;
+    return true;
+}
+
+JNIEXPORT jlongArray Java_com_zirvel_druvane_Surface_glCalls(JNIEnv* java, jclass) {
+    const jlong calls[2] = {imitated() ? imitated()->calls : -1, imitated() ? imitated()->es3Calls : -1};
+    jlongArray answer = java->NewLongArray(2);
+    java->SetLongArrayRegion(answer, 0, 2, calls);
+    return answer;
+}
+
 }  // extern "C"
 
 // What a host may delete of the game's, and what that costs the process.
@@ -285,10 +425,6 @@ JNIEXPORT jlong Java_com_zirvel_druvane_Surface_nativeHeap(JNIEnv*, jclass) {
     if (sanitized) return static_cast<jlong>(sanitized());
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<jlong>(heap.uordblks + heap.hblkhd);
-}
-
-JNIEXPORT jlong Java_com_zirvel_druvane_Surface_glCalls(JNIEnv*, jclass) {
-    return imitated() ? imitated()->calls : -1;
 }
 
 }  // extern "C"

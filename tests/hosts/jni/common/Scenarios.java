@@ -554,24 +554,7 @@ final class Scenarios {
     }
 
     /** What a host leaves behind changes nothing in what the game draws, nor in what it uploads. */
-    static void drawsTheSameWhateverStateTheHostLeaves() {
-        openHorseLevel();
-        int[] dusty = frameNow();
-        Surface.leaveStateBehind();
-        expectSamePicture(dusty, "with a host's state left behind");
-        pickUpTheCloth();
-        for (int move = 0; move < 20; ++move) {
-            Surface.leaveStateBehind();
-            sway(385, 534, move);
-            Surface.leaveStateBehind();
-            GameRenderer.frame(0.05f);
-        }
-        Surface.leaveStateBehind();
-        int[] wiped = putTheClothBack(385, 534);
-        expect(wiped[LEFT_PATCH] != dusty[LEFT_PATCH], "dust wiped");
-        takeANewContext();
-        expectSamePicture(wiped, "with the dust uploaded whole into a new context");
-    }
+    static void drawsTheSameWhateverStateTheHostLeaves() { wipesTheSameWith(Surface::leaveStateBehind); }
 
     /** Some drivers keep no shader's source. The game knows its context all the same. */
     static void buildsNothingAgainForADriverThatGivesBackNoShaderSource() {
@@ -648,14 +631,14 @@ final class Scenarios {
     static void keepsItsTexturesWhenAHostDeletesProgramsAndBuffersEveryFrame() {
         int[] before = wipeHalfTheCart();
         int textures = Surface.liveObjects()[0];
-        long calls = Surface.glCalls();
+        long calls = Surface.glCalls()[0];
         GameRenderer.frame(0);
-        long still = Surface.glCalls() - calls;
+        long still = Surface.glCalls()[0] - calls;
         Surface.show();
         long heap = Surface.nativeHeap();
         for (int round = 1; round <= DELETING_ROUNDS; ++round) {
             Surface.deleteEvery(Surface.PROGRAMS | Surface.BUFFERS);
-            calls = Surface.glCalls();
+            calls = Surface.glCalls()[0];
             if (round % 50 == 0) {
                 expectSamePicture(before, "after " + round + " rounds of deleting programs and buffers");
             } else {
@@ -665,7 +648,7 @@ final class Scenarios {
             long grown = Surface.nativeHeap() - heap;
             expect(grown <= GROWN_HEAP, "a native heap at most 20 MB larger, not " + grown + " bytes");
         }
-        long rebuilt = Surface.glCalls() - calls;
+        long rebuilt = Surface.glCalls()[0] - calls;
         int after = Surface.liveObjects()[0];
         System.out.println("native heap grown by " + (Surface.nativeHeap() - heap) + " bytes; live textures "
             + textures + ", then " + after + "; GL calls of a still frame: " + still
@@ -678,6 +661,26 @@ final class Scenarios {
         GameRenderer.surfaceCreated(WIDTH, HEIGHT);
         play(3);
         expectCalls("languageCode()", "mainScreenTrue()", "showMore()");
+    }
+
+    /** Wipes the cart's left with `leave` run before and after every call, then takes a new context. */
+    private static void wipesTheSameWith(Runnable leave) {
+        openHorseLevel();
+        int[] dusty = frameNow();
+        leave.run();
+        expectSamePicture(dusty, "with a host's state left behind");
+        pickUpTheCloth();
+        for (int move = 0; move < 20; ++move) {
+            leave.run();
+            sway(385, 534, move);
+            leave.run();
+            GameRenderer.frame(0.05f);
+        }
+        leave.run();
+        int[] wiped = putTheClothBack(385, 534);
+        expect(wiped[LEFT_PATCH] != dusty[LEFT_PATCH], "dust wiped");
+        takeANewContext();
+        expectSamePicture(wiped, "with the dust uploaded whole into a new context");
     }
 
     private static void finishManyShares() {
@@ -947,5 +950,138 @@ final class Scenarios {
 
     private static void expect(boolean condition, String what) {
         if (!condition) throw new AssertionError("expected " + what);
+    }
+
+    // GL ES 3 state that a host leaves, reads for which GL reports an error, and sizes that no surface has.
+
+    /**
+     * A phone asked for GL ES 2 may give GL ES 3, and a host that uses it leaves state that the game never
+     * sets: in the game's context, in a new one before its first frame, and around each call of a Share.
+     */
+    static void drawsTheSameWhateverEs3StateTheHostLeaves() throws IOException {
+        expect(Surface.glVersion().startsWith("OpenGL ES 3"), "an ES 3 context, not " + Surface.glVersion());
+        openHomeScreen();
+        reportGlCalls("an ES 3 context");
+        int[] before = frameNow();
+        for (String state : Surface.es3States()) {
+            expect(Surface.leave(state), state + " left");
+            GameRenderer.frame(0);
+            expectNoErrorLeft("a frame with " + state + " left");
+            expectSamePicture(before, state + " left in the game's context");
+            expect(Surface.isTheHostsVertexArrayAsItLeftIt(), "the host's vertex array as it left it");
+
+            expect(Surface.renew(), "a new context");
+            expect(Surface.leave(state), state + " left in a new context");
+            GameRenderer.surfaceCreated(WIDTH, HEIGHT);
+            expectNoErrorLeft("a new context with " + state + " left");
+            expectSamePicture(before, state + " left in a new context");
+        }
+        for (String state : Surface.es3States()) {
+            Runnable leave = () -> expect(Surface.leave(state), state + " left");
+            leave.run();
+            GameRenderer.touchDown(across(57), down(798)); // share
+            leave.run();
+            GameRenderer.touchUp(across(57), down(798));
+            leave.run();
+            GameRenderer.frame(0.05f);
+            expectNoErrorLeft("a Share with " + state + " left");
+            List<String> calls = Calls.take();
+            expect(calls.contains("SaveImageAndroidJNI(Image_Save.png)"), "a picture to share, not " + calls);
+            expectAPicture(savedPicture(), "the share picture with " + state + " left");
+            play(4);
+        }
+    }
+
+    /** The cloth's wipe is uploaded a part at a time, with rows of the host's length left behind. */
+    static void keepsWipingWhateverEs3StateTheHostLeaves() {
+        wipesTheSameWith(() -> {
+            for (String state : Surface.es3States()) expect(Surface.leave(state), state + " left");
+        });
+    }
+
+    /** An ES 2 context is given only what ES 2 has, and the game plays in it as in any. */
+    static void makesNoEs3CallInAnEs2Context() throws IOException {
+        expect(
+            Surface.glVersion().startsWith("OpenGL ES 2.0"), "an ES 2 context, not " + Surface.glVersion());
+        expect(Surface.glCalls()[1] == 0, "lost_context preloaded, and no ES 3 call yet");
+        openHomeScreen();
+        reportGlCalls("an ES 2 context");
+        tap(57, 798); // share
+        expectNoErrorLeft("a Share");
+        expect(Calls.take().contains("SaveImageAndroidJNI(Image_Save.png)"), "a picture to share");
+        expectAPicture(savedPicture(), "the share picture in an ES 2 context");
+        int[] wiped = wipeHalfTheCart();
+        expectNoErrorLeft("a wipe");
+        takeANewContext();
+        expectSamePicture(wiped, "in a new ES 2 context");
+        expectNoErrorLeft("a new context");
+        long es3 = Surface.glCalls()[1];
+        expect(es3 == 0, "no ES 3 call in an ES 2 context, not " + es3);
+    }
+
+    /** A share whose read GL reports an error for is taken again in the next frame, and the error is gone. */
+    static void takesAgainAReadForWhichGlReportsAnError() throws IOException {
+        openHomeScreen();
+        expect(Surface.errInTheNextRead(), "lost_context preloaded");
+        touch(57, 798); // share
+        List<String> calls = Calls.take();
+        expect(!calls.contains("SaveImageAndroidJNI(Image_Save.png)"), "no share of the read, not " + calls);
+        expectNoErrorLeft("a share whose read GL reported an error for");
+        GameRenderer.frame(0.05f);
+        calls = Calls.take();
+        expect(calls.contains("SaveImageAndroidJNI(Image_Save.png)"), "the share taken again, not " + calls);
+        expectAPicture(savedPicture(), "the share taken again");
+    }
+
+    /**
+     * A host may report any size: a negative side is taken as 0, and one beyond the largest viewport as
+     * that, in the game's context and in a new one. The home screen then comes back as it was.
+     */
+    static void takesAnySizeAsASaneOne() {
+        openHomeScreen();
+        int[] before = frameNow();
+        int[] largest = Surface.largestViewport();
+        int[][] sizes = {{-1, -1}, {-WIDTH, HEIGHT}, {WIDTH, Integer.MIN_VALUE}, {0, 0},
+            {Integer.MAX_VALUE, Integer.MAX_VALUE}, {largest[0] + 1, largest[1] + 1}};
+        for (int[] size : sizes) {
+            String what = "a size of " + size[0] + " x " + size[1];
+            int[] taken = {0, 0, Math.max(0, Math.min(size[0], largest[0])),
+                Math.max(0, Math.min(size[1], largest[1])), 0};
+            for (boolean renewed : new boolean[] {false, true}) {
+                if (renewed) expect(Surface.renew(), "a new context");
+                GameRenderer.surfaceCreated(size[0], size[1]);
+                expectNoErrorLeft(what);
+                GameRenderer.frame(0);
+                expectNoErrorLeft("a frame at " + what);
+                int[] found = Surface.viewportAndFramebuffer();
+                expect(Arrays.equals(found, taken),
+                    what + " taken as " + Arrays.toString(taken) + ", not " + Arrays.toString(found));
+            }
+        }
+        GameRenderer.surfaceCreated(WIDTH, HEIGHT);
+        expectSamePicture(before, "the home screen back at its size");
+    }
+
+    private static void expectNoErrorLeft(String after) {
+        int error = Surface.glError();
+        expect(error == 0, "no GL error left after " + after + ", not 0x" + Integer.toHexString(error));
+    }
+
+    /** Prints how many GL calls, and how many of them of GL ES 3, a frame, a touch and a pause make. */
+    private static void reportGlCalls(String context) {
+        String frame = glCallsOf(() -> GameRenderer.frame(0.05f));
+        String touch = glCallsOf(() -> GameRenderer.touchDown(across(384), down(40)));
+        GameRenderer.touchUp(across(384), down(40));
+        String pause = glCallsOf(GameRenderer::pause);
+        GameRenderer.resume();
+        System.out.println("GL calls (of GL ES 3) in " + context + ": a frame " + frame + ", a touch " + touch
+            + ", a pause " + pause);
+    }
+
+    private static String glCallsOf(Runnable call) {
+        long[] before = Surface.glCalls();
+        call.run();
+        long[] after = Surface.glCalls();
+        return (after[0] - before[0]) + " (" + (after[1] - before[1]) + ")";
     }
 }

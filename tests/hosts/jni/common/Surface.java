@@ -95,6 +95,38 @@ final class Surface {
     /** How many bytes the process has allocated on its native heap and not yet freed. */
     static native long nativeHeap();
 
-    /** How many GL ES 2 calls have been made in this process; -1 without lost_context. */
-    static native long glCalls();
+    // GL ES 3 state that a host leaves, the errors it finds, and what the game's calls cost.
+
+    /** What the context says its version is, such as "OpenGL ES 3.2 Mesa". */
+    static native String glVersion();
+
+    /** The error that glGetError reports first, and clears; 0 for none. */
+    static native int glError();
+
+    /**
+     * The names of the kinds of GL ES 3 state that a host which uses GL ES 3 itself may leave: pixel store
+     * values, pixel buffers, a sampler, divisors, rasterizer discard, framebuffer 0 with no draw or read
+     * buffer, and a vertex array of its own.
+     */
+    static native String[] es3States();
+
+    /** Leaves that state, in an ES 3 context. False if there is no such state, or GL reports an error. */
+    static native boolean leave(String state);
+
+    /** Whether the host's vertex array, if it left one, still has only its own attribute enabled. */
+    static native boolean isTheHostsVertexArrayAsItLeftIt();
+
+    /** GL_MAX_VIEWPORT_DIMS: {width, height}. */
+    static native int[] largestViewport();
+
+    // These need the library lost_context preloaded.
+
+    /** The next glReadPixels reads, and glGetError then reports GL_INVALID_OPERATION once. */
+    static native boolean errInTheNextRead();
+
+    /**
+     * {GL calls so far, those of them that only GL ES 3 has}, in this process; -1 each without
+     * lost_context.
+     */
+    static native long[] glCalls();
 }
